@@ -1,0 +1,23 @@
+#pragma once
+#include "framework/core/types.h"
+#include <vector>
+
+// A palette: data[0] is the number of entries n, data[1..n] the entries. Built from a byte
+// string by length, since entries may be 0.
+class TPalette {
+public:
+    TPalette() : TPalette("", 0) {}
+    TPalette(const char* entries, ushort length);
+    TPalette(const TPalette& other);
+    TPalette& operator=(const TPalette& other);
+
+    uchar& operator[](int index) { return data[index]; }
+    uchar operator[](int index) const { return data[index]; }
+    int length() const { return data[0]; }
+
+    // Points at the length byte; the entries follow. Stays valid for the palette's life.
+    uchar* data;
+
+private:
+    std::vector<uchar> storage;
+};

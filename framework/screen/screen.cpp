@@ -1,0 +1,101 @@
+#include "framework/screen/screen.h"
+#include "framework/events/event_source.h"
+#include <algorithm>
+
+ushort TScreen::startupMode = smCO80;
+ushort TScreen::screenMode = smCO80;
+ushort TScreen::screenWidth = 80;
+ushort TScreen::screenHeight = 25;
+Boolean TScreen::checkSnow = False;
+Boolean TScreen::clearOnSuspend = True;
+TPoint TScreen::shadowSize = {2, 1};
+Boolean TScreen::showMarkers = False;
+std::vector<ushort> TScreen::screenBuffer(80 * 25, makeCell(' ', 0x07));
+TCursor TScreen::cursor;
+
+namespace {
+std::unique_ptr<TDisplay> theDisplay;
+std::unique_ptr<TEventSource> theEvents;
+bool isSuspended = true;
+bool everAcquired = false;
+bool wholePending = true;
+} // namespace
+
+void TScreen::install(std::unique_ptr<TDisplay> display, std::unique_ptr<TEventSource> events) {
+    theDisplay = std::move(display);
+    theEvents = std::move(events);
+    isSuspended = true;
+    everAcquired = false;
+    wholePending = true;
+}
+
+bool TScreen::installed() { return theDisplay != nullptr; }
+TDisplay& TScreen::display() { return *theDisplay; }
+TEventSource& TScreen::events() { return *theEvents; }
+
+void TScreen::uninstall() {
+    theDisplay.reset();
+    theEvents.reset();
+    isSuspended = true;
+}
+
+ushort TScreen::fixMode(ushort mode) {
+    ushort low = mode & 0x00FF;
+    ushort high = mode & 0xFF00;
+    if (low == smMono)
+        return smMono;
+    if (low != smBW80 && low != smCO80)
+        low = smCO80;
+    return ushort(high | low);
+}
+
+void TScreen::setVideoMode(ushort mode) {
+    screenMode = fixMode(mode);
+    int rows = (screenMode & smFont8x8) ? 50 : 25;
+    int cols = 80;
+    if (installed()) {
+        TPoint avail = theDisplay->size();
+        rows = std::clamp(std::min(rows, avail.y), 1, 255);
+        cols = std::clamp(std::min(cols, avail.x), 1, 255);
+        theDisplay->setMode(screenMode);
+    }
+    screenWidth = ushort(cols);
+    screenHeight = ushort(rows);
+    clearScreen();
+}
+
+void TScreen::clearScreen() {
+    screenBuffer.assign(size_t(screenWidth) * screenHeight, makeCell(' ', 0x07));
+    wholePending = true;
+}
+
+void TScreen::resume() {
+    if (!installed() || !isSuspended)
+        return;
+    if (!everAcquired) {
+        startupMode = fixMode(theDisplay->startupMode());
+        screenMode = startupMode;
+        everAcquired = true;
+    }
+    theDisplay->acquire();
+    isSuspended = false;
+    wholePending = true;
+}
+
+void TScreen::suspend() {
+    if (!installed() || isSuspended)
+        return;
+    theDisplay->release(clearOnSuspend);
+    isSuspended = true;
+}
+
+bool TScreen::suspended() { return isSuspended; }
+
+void TScreen::flush() {
+    if (!installed() || isSuspended)
+        return;
+    theDisplay->render(screenBuffer.data(), screenWidth, screenHeight, cursor, wholePending);
+    wholePending = false;
+}
+
+void TScreen::refit() { setVideoMode(screenMode); }

@@ -1,0 +1,54 @@
+#pragma once
+#include "framework/core/point.h"
+#include "framework/core/types.h"
+#include "framework/screen/display.h"
+#include <memory>
+#include <vector>
+
+class TEventSource;
+
+// Video modes.
+enum : ushort { smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smFont8x8 = 0x0100 };
+
+// The PC text screen in memory: one cell per position (character in the low byte, attribute
+// in the high byte), shown through the installed display.
+class TScreen {
+public:
+    static ushort startupMode;  // the mode found when the display was taken
+    static ushort screenMode;   // the mode in force
+    static ushort screenWidth;  // columns in force (80, or fewer on a smaller display)
+    static ushort screenHeight; // rows in force (25 or 50, or fewer)
+    static Boolean checkSnow;
+    static Boolean clearOnSuspend; // clear the console when the display is given back
+    static TPoint shadowSize;      // width (x) and height (y) of view shadows
+    static Boolean showMarkers;    // mark selected items with characters (monochrome)
+    static std::vector<ushort> screenBuffer;
+    static TCursor cursor;
+
+    // Installs the display and event source used from now on (tests install memory ones).
+    static void install(std::unique_ptr<TDisplay> display, std::unique_ptr<TEventSource> events);
+    static bool installed();
+    static TDisplay& display();
+    static TEventSource& events();
+    // Drops the installed display and event source (after release()).
+    static void uninstall();
+
+    // Maps a mode word to a supported one: a low byte other than 2, 3, 7 counts as 3 with the
+    // high byte kept; 7 drops smFont8x8.
+    static ushort fixMode(ushort mode);
+    // Sets the mode: sizes the screen to 80x25 (80x50 with smFont8x8) shrunk to the display,
+    // clears it and asks for a whole repaint.
+    static void setVideoMode(ushort mode);
+    static void clearScreen();
+    // Takes the display (first time: reads startupMode and sets it as screenMode).
+    static void resume();
+    // Gives the display back, cleared when clearOnSuspend.
+    static void suspend();
+    static bool suspended();
+    // Sends what changed since the last flush to the display.
+    static void flush();
+    // The display changed size: refit the screen in the same mode, repaint whole.
+    static void refit();
+
+    static ushort& at(int x, int y) { return screenBuffer[size_t(y) * screenWidth + size_t(x)]; }
+};
