@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/controls/textutil.h"
 #include "framework/views/view.h"
 
 // Text laid out in the view: wrapped at spaces, '\n' breaks a line, and a line that starts
@@ -23,6 +24,3 @@ public:
 
     const char* text = nullptr;
 };
-
-// Copies a string into a new[] array the caller owns; null stays null.
-char* newStr(const char* s);

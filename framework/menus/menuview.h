@@ -42,17 +42,27 @@ private:
     enum class Action { none, select, leave };
     struct Loop;
 
+    Action react(TEvent& event, Loop& loop);
     Action keyAction(TEvent& event, Loop& loop);
+    Action arrowAction(TEvent& event, Loop& loop);
+    Action letterAction(TEvent& event, Loop& loop);
     Action mouseAction(TEvent& event, Loop& loop);
-    ushort openSubMenu(TEvent& event);
+    Action commandAction(TEvent& event, Loop& loop);
+    // Runs the current item's submenu in a box; boxEscaped tells that Esc closed it.
+    ushort openSubMenu(bool& boxEscaped);
     void trackMouse(TEvent& event, bool& mouseActive);
+    TMenuItem* previousItem(TMenuItem* p);
     void moveCurrent(bool forwards);
-    void skipToEnabledStart();
-    bool mouseInOwnerMenus(TPoint where);
+    void moveToEnd(bool last);
+    bool isBar() const;
+    bool mouseOnOwnTitle(TPoint where);
+    bool mouseInParents(TPoint where);
     TMenuView* topMenu();
     bool updateDisabled(TMenu* aMenu);
-    void runFromEvent(TEvent& event, bool openCurrent);
+    void runLoop(TEvent& event, bool openCurrent);
 
-    // Set when the loop starts with the current item opened (Alt+letter, a click).
+    // Set when the loop starts with the current item opened (Alt+letter).
     bool openOnStart = false;
+    // Set when the last loop ended by Esc (or Left back into a parent box).
+    bool escaped = false;
 };

@@ -75,6 +75,5 @@ private:
     TStatusItem* itemMouseIsIn(TPoint mouse);
     void trackClick(TEvent& event);
 
-    ushort lastHelpCtx = 0xFFFF;
     bool everUpdated = false;
 };

@@ -1,0 +1,17 @@
+#include "framework/controls/textutil.h"
+#include <cstring>
+
+char* newStr(const char* s) {
+    if (s == nullptr) return nullptr;
+    size_t n = std::strlen(s);
+    char* copy = new char[n + 1];
+    std::memcpy(copy, s, n + 1);
+    return copy;
+}
+
+int cstrlen(const char* s) {
+    int n = 0;
+    for (; s != nullptr && *s != 0; ++s)
+        if (*s != '~') ++n;
+    return n;
+}
