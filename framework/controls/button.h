@@ -47,9 +47,11 @@ public:
     Boolean amDefault = False;
 
 private:
-    ushort titleColor(bool& shadowed);
-    void drawTitle(TDrawBuffer& b, int s, int i, ushort cButton, Boolean down);
+    ushort faceColor();
+    void drawTitle(TDrawBuffer& b, int faceX, int faceWidth, ushort cButton);
+    void drawMarkers(TDrawBuffer& b, int faceX, int faceWidth);
+    bool faceContains(TPoint p) const;
     void pressByMouse(TEvent& event);
-    bool takesShortcut(TEvent& event);
+    bool takesKey(TEvent& event);
     void handleBroadcast(TEvent& event);
 };

@@ -1,5 +1,8 @@
 #include "framework/controls/textutil.h"
+#include <cctype>
 #include <cstring>
+
+using uchar = unsigned char;
 
 char* newStr(const char* s) {
     if (s == nullptr) return nullptr;
@@ -14,4 +17,10 @@ int cstrlen(const char* s) {
     for (; s != nullptr && *s != 0; ++s)
         if (*s != '~') ++n;
     return n;
+}
+
+char hotKey(const char* s) {
+    if (s == nullptr) return 0;
+    const char* tilde = std::strchr(s, '~');
+    return tilde != nullptr ? char(std::toupper(uchar(tilde[1]))) : 0;
 }
