@@ -1,0 +1,49 @@
+#include "app/exit_message.h"
+
+namespace {
+
+void put(std::FILE* out, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+void endLine(std::FILE* out) {
+    std::fputc('\n', out);
+    std::fflush(out);
+}
+
+void writeSyntax(std::FILE* out, std::string_view programPath) {
+    put(out, "Command line syntax:");
+    endLine(out);
+    put(out, programPath);
+    put(out, " [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]");
+    endLine(out);
+}
+
+} // namespace
+
+void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input) {
+    switch (input.exitState) {
+    case 0:
+        endLine(out);
+        put(out, "Thank you for using this demo program.");
+        endLine(out);
+        break;
+    case 1:
+        put(out, "Could not locate or open resource file: ");
+        put(out, input.resourceFileName);
+        endLine(out);
+        break;
+    case 2:
+        writeSyntax(out, input.programPath);
+        break;
+    case 3:
+        put(out, "Bad parameter: ");
+        put(out, input.badArgument);
+        endLine(out);
+        endLine(out);
+        writeSyntax(out, input.programPath);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "framework/core/types.h"
+#include <cstdio>
+#include <string_view>
+
+// The console message of each exit state: 0 normal end, 1 resource file unusable, 2 syntax
+// requested, 3 bad parameter; any other state writes nothing. Each line break flushes.
+struct TExitMessageInput {
+    ushort exitState;
+    std::string_view resourceFileName; // the name last tried (state 1)
+    std::string_view programPath;      // shown in the syntax text (states 2, 3)
+    std::string_view badArgument;      // the refused argument (state 3)
+};
+
+void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input);

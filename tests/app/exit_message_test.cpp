@@ -1,0 +1,29 @@
+#include "app/exit_message.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string message(ushort state) {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    writeExitMessageTo(out, {state, "/d/huedemo.RSC", "/d/huedemo", "/Q"});
+    std::fclose(out);
+    std::string result(text, size);
+    free(text);
+    return result;
+}
+
+const char* const syntax = "Command line syntax:\n"
+                           "/d/huedemo [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]\n";
+
+TEST(ExitMessage, EachStateWritesItsText) {
+    EXPECT_EQ(message(0), "\nThank you for using this demo program.\n");
+    EXPECT_EQ(message(1), "Could not locate or open resource file: /d/huedemo.RSC\n");
+    EXPECT_EQ(message(2), syntax);
+    EXPECT_EQ(message(3), std::string("Bad parameter: /Q\n\n") + syntax);
+    EXPECT_EQ(message(4), "");
+}
+
+} // namespace
