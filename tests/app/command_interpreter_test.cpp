@@ -1,0 +1,86 @@
+#include "app/command_interpreter.h"
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder with a shell script that stands in for the command interpreter.
+class CommandInterpreter : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/huedemo-shell-XXXXXX";
+        folder = mkdtemp(pattern);
+        const char* oldShell = std::getenv("SHELL");
+        savedShell = oldShell ? std::optional<std::string>(oldShell) : std::nullopt;
+    }
+    void TearDown() override {
+        if (savedShell)
+            setenv("SHELL", savedShell->c_str(), 1);
+        else
+            unsetenv("SHELL");
+        fs::remove_all(folder);
+    }
+
+    // Installs a script as SHELL; it runs with /bin/sh and may use $OUT for its findings.
+    void useShell(const std::string& body) {
+        fs::path script = folder / "shell.sh";
+        std::ofstream(script) << "#!/bin/sh\nOUT=" << (folder / "out").string() << "\n" << body;
+        chmod(script.c_str(), 0755);
+        setenv("SHELL", script.c_str(), 1);
+    }
+
+    std::string output() {
+        std::ifstream in(folder / "out");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path folder;
+    std::optional<std::string> savedShell;
+};
+
+TEST_F(CommandInterpreter, RunsTheShellWithoutArgumentsAndWaitsForIt) {
+    useShell("sleep 0.2\necho \"args=$#\" > $OUT\n");
+    runCommandInterpreter();
+    EXPECT_EQ(output(), "args=0\n");
+}
+
+TEST_F(CommandInterpreter, InterruptsReachTheShellButNotTheProgram) {
+    // The shell interrupts its parent, and reports whether SIGINT is ignored in itself.
+    useShell("kill -INT $PPID\nkill -QUIT $PPID\n"
+             "grep SigIgn /proc/$$/status > $OUT\n");
+    runCommandInterpreter();
+    std::string ignored = output();
+    ASSERT_FALSE(ignored.empty());
+    unsigned long mask = std::stoul(ignored.substr(ignored.find(':') + 1), nullptr, 16);
+    EXPECT_EQ(mask & (1ul << (SIGINT - 1)), 0u);
+    // The program's own dispositions are back.
+    struct sigaction now {};
+    sigaction(SIGINT, nullptr, &now);
+    EXPECT_NE(now.sa_handler, SIG_IGN);
+}
+
+TEST_F(CommandInterpreter, UnsetOrEmptyShellStartsNothing) {
+    unsetenv("SHELL");
+    runCommandInterpreter();
+    setenv("SHELL", "", 1);
+    runCommandInterpreter();
+    EXPECT_FALSE(fs::exists(folder / "out"));
+}
+
+TEST_F(CommandInterpreter, AShellThatCannotStartIsNoError) {
+    setenv("SHELL", (folder / "missing").c_str(), 1);
+    runCommandInterpreter();
+    SUCCEED();
+}
+
+} // namespace
