@@ -2,11 +2,6 @@
 #include "framework/views/group.h"
 #include <cctype>
 
-namespace {
-// Normal text, selected text, normal shortcut, selected shortcut: dialog entries 7, 8, 9, 9.
-constexpr char cpLabel[] = "\x07\x08\x09\x09";
-} // namespace
-
 TLabel::TLabel(const TRect& bounds, const char* aText, TView* aLink)
     : TStaticText(bounds, aText), link(aLink) {
     options |= ofPreProcess | ofPostProcess;
@@ -26,11 +21,6 @@ void TLabel::draw() {
     if (text != nullptr) b.moveCStr(1, text, color);
     if (showMarkers) b.putChar(0, specialChars[light ? 0 : 4]);
     writeLine(0, 0, size.x, 1, b);
-}
-
-TPalette& TLabel::getPalette() const {
-    static TPalette palette(cpLabel, sizeof(cpLabel) - 1);
-    return palette;
 }
 
 void TLabel::handleEvent(TEvent& event) {
