@@ -8,6 +8,12 @@ public:
     explicit iopstream(std::unique_ptr<TStreamDevice> aDevice);
     ~iopstream() override;
 
+    // Forgets the objects read and written so far.
+    void resetObjects() {
+        ipstream::resetObjects();
+        opstream::resetObjects();
+    }
+
 protected:
     // For streams that attach their device later (fpstream).
     iopstream() = default;
