@@ -1,0 +1,3 @@
+#include "colour/requested_palette.h"
+
+short requestedPalette = -1;
