@@ -23,6 +23,7 @@ Boolean& TView::showMarkers = TScreen::showMarkers;
 TView::TView(const TRect& bounds) {
     setBounds(bounds);
     state = sfVisible;
+    dragMode = dmLimitLoY;
     eventMask = evMouseDown | evKeyDown | evCommand;
 }
 

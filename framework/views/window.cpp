@@ -1,0 +1,153 @@
+#include "framework/views/window.h"
+#include "framework/controls/textutil.h"
+#include "framework/views/frame.h"
+#include "framework/views/scrollbar.h"
+
+TWindowInit::TWindowInit() : createFrame(&TWindow::initFrame) {}
+
+TWindowInit::TWindowInit(TFrame* (*cFrame)(TRect)) : createFrame(cFrame) {}
+
+TWindow::TWindow(const TRect& bounds, const char* aTitle, short aNumber)
+    : TGroup(bounds), zoomRect(getBounds()), number(aNumber), title(newStr(aTitle)) {
+    state |= sfShadow;
+    options |= ofSelectable | ofTopSelect;
+    growMode = gfGrowAll | gfGrowRel;
+    if (createFrame && (frame = createFrame(getExtent())) != nullptr) insert(frame);
+}
+
+TWindow::~TWindow() {
+    delete[] title;
+}
+
+void TWindow::shutDown() {
+    frame = nullptr;
+    TGroup::shutDown();
+}
+
+TFrame* TWindow::initFrame(TRect bounds) {
+    return new TFrame(bounds);
+}
+
+TPalette& TWindow::getPalette() const {
+    static TPalette blue("\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F", 8);
+    static TPalette cyan("\x10\x11\x12\x13\x14\x15\x16\x17", 8);
+    static TPalette gray("\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F", 8);
+    switch (palette) {
+    case wpCyanWindow:
+        return cyan;
+    case wpGrayWindow:
+        return gray;
+    default:
+        return blue;
+    }
+}
+
+const char* TWindow::getTitle(short) {
+    return title;
+}
+
+namespace {
+bool meantForMe(const TEvent& event, const TWindow* w) {
+    return event.message.infoPtr == nullptr || event.message.infoPtr == w;
+}
+} // namespace
+
+void TWindow::handleEvent(TEvent& event) {
+    TGroup::handleEvent(event);
+    if (event.what == evCommand) {
+        switch (event.message.command) {
+        case cmResize:
+            if (flags & (wfMove | wfGrow)) {
+                TRect limits = owner ? owner->getExtent() : getBounds();
+                TPoint min, max;
+                sizeLimits(min, max);
+                dragView(event, dragMode | (flags & (wfMove | wfGrow)), limits, min, max);
+                clearEvent(event);
+            }
+            break;
+        case cmClose:
+            if ((flags & wfClose) && meantForMe(event, this)) {
+                clearEvent(event);
+                if (!(state & sfModal)) {
+                    close();
+                } else {
+                    // A modal window closes by ending its modal state.
+                    TEvent cancel = commandEvent(cmCancel);
+                    putEvent(cancel);
+                }
+            }
+            break;
+        case cmZoom:
+            if ((flags & wfZoom) && meantForMe(event, this)) {
+                zoom();
+                clearEvent(event);
+            }
+            break;
+        }
+    } else if (event.what == evKeyDown) {
+        if (event.keyDown.keyCode == kbTab) {
+            focusNext(False);
+            clearEvent(event);
+        } else if (event.keyDown.keyCode == kbShiftTab) {
+            focusNext(True);
+            clearEvent(event);
+        }
+    } else if (event.what == evBroadcast && event.message.command == cmSelectWindowNum &&
+               number != wnNoNumber && event.message.infoInt == number &&
+               (options & ofSelectable)) {
+        select();
+        clearEvent(event);
+    }
+}
+
+void TWindow::setState(ushort aState, Boolean enable) {
+    TGroup::setState(aState, enable);
+    if (!(aState & sfSelected)) return;
+    setState(sfActive, enable);
+    TCommandSet windowCommands;
+    windowCommands += cmNext;
+    windowCommands += cmPrev;
+    if (flags & (wfGrow | wfMove)) windowCommands += cmResize;
+    if (flags & wfClose) windowCommands += cmClose;
+    if (flags & wfZoom) windowCommands += cmZoom;
+    if (enable)
+        enableCommands(windowCommands);
+    else
+        disableCommands(windowCommands);
+}
+
+void TWindow::sizeLimits(TPoint& min, TPoint& max) {
+    TView::sizeLimits(min, max);
+    min = minWinSize;
+}
+
+void TWindow::close() {
+    if (valid(cmClose)) {
+        frame = nullptr;
+        destroy(this);
+    }
+}
+
+void TWindow::zoom() {
+    TPoint minSize, maxSize;
+    sizeLimits(minSize, maxSize);
+    if (size != maxSize) {
+        zoomRect = getBounds();
+        TRect r(0, 0, maxSize.x, maxSize.y);
+        locate(r);
+    } else {
+        locate(zoomRect);
+    }
+}
+
+TScrollBar* TWindow::standardScrollBar(ushort aOptions) {
+    TRect r = getExtent();
+    if (aOptions & sbVertical)
+        r = TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
+    else
+        r = TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+    auto* s = new TScrollBar(r);
+    insert(s);
+    if (aOptions & sbHandleKeyboard) s->options |= ofPostProcess;
+    return s;
+}
