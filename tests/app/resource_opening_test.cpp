@@ -1,0 +1,102 @@
+#include "app/globals.h"
+#include "app/resource_opening.h"
+#include "framework/collections/stringcollection.h"
+#include "framework/streams/fpstream.h"
+#include "framework/streams/resourcefile.h"
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with a stand-in program file; the tests name and write resource files in it.
+class ResourceOpening : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/huedemo-rsc-XXXXXX";
+        folder = mkdtemp(pattern);
+        programPath = (folder / "huedemo").string();
+        std::ofstream(programPath) << "no resources in here";
+        useName(programPath);
+    }
+    void TearDown() override {
+        TObject::destroy(resourceFile);
+        resourceFile = nullptr;
+        fs::remove_all(folder);
+    }
+
+    void useName(const std::string& name) { std::strcpy(resourceFileName, name.c_str()); }
+
+    // A resource file holding a small object under each key.
+    std::string writeResources(const char* fileName, std::initializer_list<const char*> keys) {
+        std::string name = (folder / fileName).string();
+        auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::trunc));
+        for (const char* key : keys)
+            file->put(new TStringCollection(1, 1), key);
+        TObject::destroy(file);
+        return name;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ResourceOpening, TheProgramFileWithoutResourcesFallsBackToItsRscFile) {
+    std::string rsc = writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    ASSERT_TRUE(openProgramResources());
+    EXPECT_STREQ(resourceFileName, rsc.c_str());
+    EXPECT_EQ(resourceFile->count(), 2);
+}
+
+TEST_F(ResourceOpening, WithNeitherFileTheFallbackNameIsTheOneLastTried) {
+    EXPECT_FALSE(openProgramResources());
+    EXPECT_EQ(resourceFile, nullptr);
+    EXPECT_EQ(std::string(resourceFileName), (folder / "huedemo.RSC").string());
+}
+
+TEST_F(ResourceOpening, AnotherFileNamedOnTheCommandLineGetsNoFallback) {
+    writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    useName("my.rsc");
+    EXPECT_FALSE(openProgramResources());
+    EXPECT_STREQ(resourceFileName, "my.rsc");
+}
+
+TEST_F(ResourceOpening, TheProgramNamedWithOtherExtensionLettersFallsBack) {
+    std::string rsc = writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    useName((folder / "huedemo.exe").string());
+    ASSERT_TRUE(openProgramResources());
+    EXPECT_STREQ(resourceFileName, rsc.c_str());
+}
+
+TEST_F(ResourceOpening, AFileNamedOnTheCommandLineIsUsed) {
+    std::string own = writeResources("own.res", {"AboutBox", "MenuBar", "StatusLine"});
+    writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    useName(own);
+    ASSERT_TRUE(openProgramResources());
+    EXPECT_EQ(resourceFile->count(), 3);
+}
+
+TEST_F(ResourceOpening, FilesWithoutTheMenuBarOrStatusLineAreUnusable) {
+    EXPECT_EQ(openUsableResourceFile(writeResources("a.rsc", {}).c_str()), nullptr);
+    EXPECT_EQ(openUsableResourceFile(writeResources("b.rsc", {"MenuBar"}).c_str()), nullptr);
+    EXPECT_EQ(openUsableResourceFile(writeResources("c.rsc", {"AboutBox", "StatusLine"}).c_str()),
+              nullptr);
+    EXPECT_EQ(openUsableResourceFile(programPath.c_str()), nullptr);
+    EXPECT_EQ(openUsableResourceFile((folder / "missing").c_str()), nullptr);
+}
+
+TEST_F(ResourceOpening, AReadOnlyFileServesAndStaysUnchanged) {
+    std::string name = writeResources("ro.rsc", {"MenuBar", "StatusLine"});
+    chmod(name.c_str(), 0444);
+    auto before = fs::file_size(name);
+    TResourceFile* file = openUsableResourceFile(name.c_str());
+    ASSERT_NE(file, nullptr);
+    TObject::destroy(file);
+    EXPECT_EQ(fs::file_size(name), before);
+}
+
+} // namespace
