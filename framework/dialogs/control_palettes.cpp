@@ -1,5 +1,7 @@
 // The class palettes of the dialog and its controls, alone in one translation unit: a
 // program that needs other control palettes links its own version of these definitions.
+#include "framework/controls/button.h"
+#include "framework/controls/label.h"
 #include "framework/dialogs/dialog.h"
 
 TPalette& TDialog::getPalette() const {
@@ -20,4 +22,17 @@ TPalette& TDialog::getPalette() const {
     default:
         return gray;
     }
+}
+
+// Button: normal, default, selected and disabled text, normal, default and selected shortcut,
+// shadow (dialog entries 10-15).
+TPalette& TButton::getPalette() const {
+    static TPalette palette("\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F", 8);
+    return palette;
+}
+
+// Label: normal text, selected text, normal shortcut, selected shortcut (dialog entries 7-9).
+TPalette& TLabel::getPalette() const {
+    static TPalette palette("\x07\x08\x09\x09", 4);
+    return palette;
 }
