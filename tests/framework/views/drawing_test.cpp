@@ -1,0 +1,106 @@
+#include "framework/views/application.h"
+#include "framework/views/desktop.h"
+#include "framework/views/window.h"
+#include "tests/support/memory_terminal.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+// A view that fills itself with one character in its colour 1.
+class Filler : public TView {
+public:
+    Filler(const TRect& r, char c) : TView(r), fill(c) {}
+    void draw() override {
+        TDrawBuffer b;
+        b.moveChar(0, fill, uchar(getColor(1)), size.x);
+        writeLine(0, 0, size.x, size.y, b);
+    }
+    char fill;
+};
+
+class Drawing : public ::testing::Test {
+protected:
+    MemoryTerminal term{30, 10};
+    std::unique_ptr<TApplication> app = std::make_unique<TApplication>();
+
+    TWindow* window(const TRect& r, const char* title) {
+        auto* w = new TWindow(r, title, wnNoNumber);
+        w->flags = 0;
+        TRect inner = w->getExtent();
+        inner.grow(-1, -1);
+        w->insert(new Filler(inner, title[0]));
+        app->insertWindow(w);
+        return w;
+    }
+};
+
+TEST_F(Drawing, DesktopShowsThePatternBetweenMenuBarAndStatusLine) {
+    app->redraw();
+    EXPECT_EQ(term.row(1), std::string(30, '\xB0'));
+    EXPECT_EQ(term.row(8), std::string(30, '\xB0'));
+    EXPECT_EQ(term.attrAt(0, 1), 0x71); // colour palette entry 1
+}
+
+TEST_F(Drawing, WindowBehindIsClippedByTheOneInFrontAndItsShadow) {
+    TScreen::shadowSize = {2, 1};
+    window(TRect(0, 0, 16, 6), "A"); // screen rows 1-6
+    window(TRect(4, 2, 20, 7), "B"); // screen rows 3-7, in front and active
+    const std::string pattern = "\xB0\xB0\xB0\xB0";
+    EXPECT_EQ(term.text(0, 3, 24), "\xB3"
+                                   "AAA\xC9\xCD\xCD\xCD\xCD\xCD B \xCD\xCD\xCD\xCD\xCD\xCD\xBB" +
+                                       pattern);
+    EXPECT_EQ(term.text(0, 4, 24), "\xB3"
+                                   "AAA\xBA" +
+                                       std::string(14, 'B') + "\xBA" + pattern);
+    EXPECT_EQ(term.text(0, 7, 24),
+              std::string(4, '\xB0') + "\xC8" + std::string(14, '\xCD') + "\xBC" + pattern);
+
+    // The shadow keeps the characters under it: two columns to the right from B's second row,
+    // one row below from two columns in.
+    struct Cell {
+        int x, y;
+        bool shaded;
+    };
+    for (Cell c : {Cell{20, 3, false}, Cell{20, 4, true}, Cell{21, 7, true}, Cell{22, 4, false},
+                   Cell{5, 8, false}, Cell{6, 8, true}, Cell{21, 8, true}, Cell{22, 8, false}}) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.x << "," << c.y);
+        EXPECT_EQ(term.attrAt(c.x, c.y) == 0x08, c.shaded);
+        EXPECT_EQ(term.charAt(c.x, c.y), 0xB0);
+    }
+}
+
+TEST_F(Drawing, ShadowOfTheFrontWindowDarkensTheWindowBehind) {
+    TScreen::shadowSize = {2, 1};
+    window(TRect(0, 0, 16, 6), "A"); // screen rows 1-6
+    window(TRect(2, 1, 12, 4), "B"); // screen rows 2-4
+    EXPECT_EQ(term.charAt(12, 3), 'A');
+    EXPECT_EQ(term.attrAt(12, 3), 0x08);
+    EXPECT_EQ(term.text(4, 5, 10), std::string(10, 'A'));
+    EXPECT_EQ(term.attrAt(4, 5), 0x08);
+    EXPECT_EQ(term.attrAt(13, 5), 0x08);
+    EXPECT_NE(term.attrAt(3, 5), 0x08);
+    EXPECT_NE(term.attrAt(12, 2), 0x08);
+    // The shadow of the window behind lies on the background only.
+    EXPECT_EQ(term.attrAt(16, 3), 0x08);
+    EXPECT_EQ(term.charAt(16, 3), 0xB0);
+}
+
+TEST_F(Drawing, NothingIsDrawnWhileTheApplicationIsNotExposed) {
+    TScreen::clearScreen();
+    app->setState(sfExposed, False);
+    window(TRect(0, 0, 16, 6), "A");
+    app->redraw();
+    EXPECT_EQ(term.row(2), std::string(30, ' '));
+    app->setScreenMode(TScreen::screenMode);
+    EXPECT_EQ(term.text(1, 2, 3), "AAA");
+}
+
+TEST_F(Drawing, WritesAreClippedByEveryOwner) {
+    TWindow* w = window(TRect(0, 0, 16, 6), "A");
+    auto* inner = static_cast<TView*>(w->first());
+    inner->writeStr(10, 0, "0123456789", 1); // runs past the filler and the window
+    EXPECT_EQ(term.text(11, 2, 6), "0123\xBA\xB0");
+    inner->writeStr(-2, 1, "xyz", 1);
+    EXPECT_EQ(term.text(0, 3, 3), "\xBAzA");
+}
+} // namespace

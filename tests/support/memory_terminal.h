@@ -1,0 +1,49 @@
+#pragma once
+#include "framework/events/memory_event_source.h"
+#include "framework/screen/memory_display.h"
+#include "framework/screen/screen.h"
+#include <string>
+
+class TProgram;
+
+// The memory backend for a test: installs a TMemoryDisplay and a TMemoryEventSource of the
+// given size and start-up mode, takes the screen in that mode, and resets the framework's
+// command set and pending event. Construct it before the program; destroy the program first.
+class MemoryTerminal {
+public:
+    explicit MemoryTerminal(int width = 80, int height = 25, ushort mode = smCO80);
+    ~MemoryTerminal();
+    MemoryTerminal(const MemoryTerminal&) = delete;
+    MemoryTerminal& operator=(const MemoryTerminal&) = delete;
+
+    TMemoryEventSource& input() { return *events; }
+    TMemoryDisplay& output() { return *display; }
+
+    // Screen cells: text as code page 437 bytes, one character per cell.
+    static std::string row(int y);
+    static std::string text(int x, int y, int width);
+    static uchar charAt(int x, int y);
+    static uchar attrAt(int x, int y);
+
+    // Input, queued in order; mouse positions are global (screen) coordinates.
+    void key(ushort keyCode, ushort shift = 0);
+    void command(ushort command, void* info = nullptr);
+    void mouseDown(int x, int y, bool doubleClick = false, uchar buttons = mbLeftButton);
+    void mouseMove(int x, int y, uchar buttons = mbLeftButton);
+    void mouseAuto(int x, int y, uchar buttons = mbLeftButton);
+    void mouseUp(int x, int y);
+    // A press and release at one place.
+    void click(int x, int y, bool doubleClick = false);
+    // A press at from, moves to each cell on the way to to, and the release there.
+    void drag(TPoint from, TPoint to);
+
+    // Hands the queued events (and the one pending) to program until none is left, as its
+    // event loop would, then flushes the screen.
+    void run(TProgram& program);
+
+private:
+    void mouse(ushort what, int x, int y, uchar buttons, ushort flags);
+
+    TMemoryDisplay* display;
+    TMemoryEventSource* events;
+};
