@@ -403,13 +403,9 @@ void TView::writeBuf(int x, int y, int w, int h, const void* buf) {
                  false);
 }
 
+// The buffer's cells run row after row: w * h of them (a vertical bar is w = 1).
 void TView::writeBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
-    w = std::min(w, maxViewWidth);
-    if (h == 1 || w <= 0) {
-        writeBuf(x, y, w, h, buf.data);
-        return;
-    }
-    writeLine(x, y, w, h, buf);
+    if (long(w) * h <= maxViewWidth) writeBuf(x, y, w, h, static_cast<const void*>(buf.data));
 }
 
 void TView::writeChar(int x, int y, char c, uchar color, int count) {
