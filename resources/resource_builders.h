@@ -1,0 +1,17 @@
+#pragma once
+#include "framework/streams/streamable.h"
+#include <span>
+
+// One resource of the program's resource file: its key and the function that builds it (a
+// new object, destroyed by the caller after it has been written).
+struct ResourceBuilder {
+    const char* key;
+    TStreamable* (*build)();
+};
+
+// The resources of the deliverable this builder is compiled for (HUEDEMO_EXTENDED selects
+// huedemox), in the order they are written.
+std::span<const ResourceBuilder> programResources();
+
+TStreamable* makeMenuBar();
+TStreamable* makeStatusLine();

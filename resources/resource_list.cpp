@@ -1,0 +1,13 @@
+#include "resources/resource_builders.h"
+
+namespace {
+// A new resource is a builder function and a line here.
+constexpr ResourceBuilder resources[] = {
+    {"MenuBar", makeMenuBar},
+    {"StatusLine", makeStatusLine},
+};
+} // namespace
+
+std::span<const ResourceBuilder> programResources() {
+    return resources;
+}
