@@ -290,6 +290,14 @@ ushort TMenuView::openSubMenu(bool& boxEscaped) {
     return result;
 }
 
+// Redraws when the current item changed since it was last shown.
+void TMenuView::showCurrent(TMenuItem*& shown) {
+    if (shown != current) {
+        shown = current;
+        drawView();
+    }
+}
+
 ushort TMenuView::execute() {
     Loop loop;
     loop.autoSelect = openOnStart;
@@ -306,15 +314,13 @@ ushort TMenuView::execute() {
     do {
         action = Action::none;
         event.what = evNothing;
+        showCurrent(shown);
         if (!(firstRound && loop.autoSelect)) { // opened by Alt+letter: show the box first
             getEvent(event);
             action = react(event, loop);
         }
         firstRound = false;
-        if (shown != current) {
-            shown = current;
-            drawView();
-        }
+        showCurrent(shown);
         bool wantsOpen = action == Action::select || (action == Action::none && loop.autoSelect);
         if (wantsOpen && current != nullptr && current->isSubMenu() && current->subMenu) {
             bool boxEscaped = false;

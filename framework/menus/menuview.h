@@ -51,6 +51,7 @@ private:
     // Runs the current item's submenu in a box; boxEscaped tells that Esc closed it.
     ushort openSubMenu(bool& boxEscaped);
     void trackMouse(TEvent& event, bool& mouseActive);
+    void showCurrent(TMenuItem*& shown);
     TMenuItem* previousItem(TMenuItem* p);
     void moveCurrent(bool forwards);
     void moveToEnd(bool last);
