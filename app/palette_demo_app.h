@@ -45,10 +45,14 @@ public:
     void changePalette();
 
 private:
+    // Carries out a command of the dispatch table; false for any other command.
+    bool carryOut(ushort command);
+    void updateWindowCommands();
     void tileWindows();
     void cascadeWindows();
     void closeAllWindows();
     void repaint();
     void toggleScreenSize();
     void showAboutBox();
+    void reportStrayParameters();
 };

@@ -1,0 +1,75 @@
+#include "app/exit_message.h"
+#include "app/file_names.h"
+#include "app/globals.h"
+#include "app/palette_demo_app.h"
+#include "app/resource_opening.h"
+#include "app/switches.h"
+#include "colour/requested_palette.h"
+#include "framework/screen/screen.h"
+#include "framework/streams/resourcefile.h"
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Runs once at process exit: the one console message of the exit state.
+void writeExitMessage() {
+    const char* bad = exitState == 3 ? commandLineArgv[badArgument] : "";
+    writeExitMessageTo(stdout, {exitState, resourceFileName, programPath, bad});
+}
+
+[[noreturn]] void endWithState(ushort state) {
+    exitState = state;
+    std::exit(state);
+}
+
+void copyName(char* buffer, const std::string& name) {
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+}
+
+// The resource and configuration files are named after the program file. A path whose
+// names would not fit their buffers is refused as an unusable resource file.
+void nameFilesAfterProgram(const char* argv0) {
+    programPath = runningProgramPath(argv0);
+    if (!fitsNameBuffer(programPath)) endWithState(1);
+    copyName(resourceFileName, programPath);
+    std::string configName = withExtension(programPath, "CFG");
+    if (!fitsNameBuffer(configName) || !fitsNameBuffer(withExtension(programPath, "RSC")))
+        endWithState(1);
+    copyName(configFileName, configName);
+}
+
+void applySwitches(int argc, char** argv) {
+    TSwitches switches = readSwitches(argc, argv);
+    if (switches.outcome == TSwitches::syntaxRequested) endWithState(2);
+    if (switches.outcome == TSwitches::badParameter) {
+        badArgument = short(switches.badArgument);
+        endWithState(3);
+    }
+    if (switches.configFileName) copyName(configFileName, *switches.configFileName);
+    if (switches.resourceFileName) copyName(resourceFileName, *switches.resourceFileName);
+    if (switches.requestedPalette) requestedPalette = *switches.requestedPalette;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Until the application exists, the console keeps what the program writes on it.
+    TScreen::clearOnSuspend = False;
+    std::atexit(writeExitMessage);
+    commandLineArgc = argc;
+    commandLineArgv = argv;
+    nameFilesAfterProgram(argv[0]);
+    applySwitches(argc, argv);
+    if (!openProgramResources()) endWithState(1);
+    TScreen::clearOnSuspend = True;
+
+    TPaletteDemoApp application;
+    application.run();
+    application.shutDown();
+    TObject::destroy(resourceFile);
+    resourceFile = nullptr;
+    // The farewell follows from writeExitMessage; the application object is never destroyed
+    // beyond its shutDown.
+    std::exit(0);
+}

@@ -1,0 +1,164 @@
+#include "app/palette_demo_app.h"
+#include "app/commands.h"
+#include "app/dos_shell.h"
+#include "app/globals.h"
+#include "app/resource_opening.h"
+#include "app/switches.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/dialogs/msgbox.h"
+#include "framework/menus/menubar.h"
+#include "framework/menus/statusline.h"
+#include "framework/screen/screen.h"
+#include "framework/streams/resourcefile.h"
+#include "framework/views/desktop.h"
+
+namespace {
+
+Boolean isTileableAndVisible(TView* view, void*) {
+    return (view->options & ofTileable) && (view->state & sfVisible);
+}
+
+// The resource stored under key as a view of type T; null when it is missing or of another
+// class.
+template <class T> T* resourceView(const char* key) {
+    return resourceFile ? resourceFile->get<T>(key) : nullptr;
+}
+
+} // namespace
+
+TPaletteDemoApp::TPaletteDemoApp()
+    : TProgInit(&TPaletteDemoApp::initStatusLine, &TPaletteDemoApp::initMenuBar,
+                &TPaletteDemoApp::initDeskTop) {
+    TScreen::checkSnow = False;
+    // Without a configuration file the screen is initialised in the current mode; this first
+    // setScreenMode draws the first screen, already in the requested palette.
+    setScreenMode(TScreen::screenMode);
+    reportStrayParameters();
+    TEvent about = commandEvent(cmAbout);
+    putEvent(about);
+}
+
+void TPaletteDemoApp::handleEvent(TEvent& event) {
+    TApplication::handleEvent(event);
+    if (event.what == evCommand && carryOut(event.message.command)) clearEvent(event);
+}
+
+void TPaletteDemoApp::idle() {
+    TApplication::idle();
+    updateWindowCommands();
+    if (!deskTop->current && !menuBar->getState(sfSelected)) {
+        TEvent activateMenu = commandEvent(cmMenu);
+        putEvent(activateMenu);
+    }
+}
+
+void TPaletteDemoApp::outOfMemory() {
+    messageBox("Not enough memory for this operation.", mfError | mfCancelButton);
+}
+
+TStatusLine* TPaletteDemoApp::initStatusLine(TRect) {
+    auto* statusLine = resourceView<TStatusLine>("StatusLine");
+    if (!statusLine) refuseResourceFile();
+    // Stored for 25 rows: on a taller screen it still belongs on the last row.
+    int lastRow = TScreen::screenHeight - 1;
+    if (statusLine->origin.y != lastRow) statusLine->origin.y = lastRow;
+    return statusLine;
+}
+
+TMenuBar* TPaletteDemoApp::initMenuBar(TRect) {
+    auto* bar = resourceView<TMenuBar>("MenuBar");
+    if (!bar) refuseResourceFile();
+    return bar;
+}
+
+TDeskTop* TPaletteDemoApp::initDeskTop(TRect bounds) {
+    // Nothing may be drawn before the first setScreenMode applies the requested palette.
+    application->setState(sfExposed, False);
+    bounds.a.y += 1;
+    bounds.b.y -= 1;
+    return new TDeskTop(bounds);
+}
+
+bool TPaletteDemoApp::carryOut(ushort command) {
+    switch (command) {
+    case cmTile:
+        tileWindows();
+        break;
+    case cmCascade:
+        cascadeWindows();
+        break;
+    case cmDosShell:
+        runDosShell(*this);
+        break;
+    case cmAbout:
+        showAboutBox();
+        break;
+    case cmRepaint:
+        repaint();
+        break;
+    case cmChangePalette:
+        changePalette();
+        break;
+    case cmCloseAll:
+        closeAllWindows();
+        break;
+    case cmToggleScreen:
+        toggleScreenSize();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void TPaletteDemoApp::updateWindowCommands() {
+    // The framework enables cmPrev whenever a window is selected.
+    if (commandEnabled(cmPrev)) {
+        enableCommand(cmCloseAll);
+        enableCommand(cmTile);
+        enableCommand(cmCascade);
+    } else {
+        disableCommand(cmCloseAll);
+        disableCommand(cmTile);
+        disableCommand(cmCascade);
+    }
+}
+
+void TPaletteDemoApp::tileWindows() {
+    TRect extent = deskTop->getExtent();
+    deskTop->tile(extent);
+}
+
+void TPaletteDemoApp::cascadeWindows() {
+    TRect extent = deskTop->getExtent();
+    deskTop->cascade(extent);
+}
+
+void TPaletteDemoApp::closeAllWindows() {
+    // A window that refuses to close would be found again: stop there instead of looping.
+    TView* refused = nullptr;
+    while (TView* window = deskTop->firstThat(isTileableAndVisible, nullptr)) {
+        if (window == refused) break;
+        message(window, evCommand, cmClose, nullptr);
+        refused = window;
+    }
+}
+
+void TPaletteDemoApp::repaint() {
+    setScreenMode(TScreen::screenMode);
+}
+
+void TPaletteDemoApp::toggleScreenSize() {
+    setScreenMode(TScreen::screenMode ^ smFont8x8);
+}
+
+void TPaletteDemoApp::showAboutBox() {
+    executeDialog(resourceView<TDialog>("AboutBox"), nullptr);
+}
+
+void TPaletteDemoApp::reportStrayParameters() {
+    for (int i = 1; i < commandLineArgc; ++i)
+        if (!isSwitch(commandLineArgv[i]))
+            messageBox(mfError | mfOKButton, "Invalid command line parameter: %s",
+                       commandLineArgv[i]);
+}
