@@ -2,6 +2,7 @@
 #include "framework/events/memory_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
+#include "tests/support/printers.h"
 #include <string>
 
 class TProgram;
