@@ -1,0 +1,60 @@
+#include "samples/help_sample_window.h"
+#include "app/palette_demo_app.h"
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace {
+constexpr char cpHelpSampleWindow[] = "\x80\x81\x82\x83\x84\x85\x86\x87";
+constexpr char cpHelpSampleInterior[] = "\x06\x07\x08";
+constexpr int helpSampleWidth = 34;
+constexpr int helpSampleHeight = 7;
+} // namespace
+
+THelpSampleWindow::THelpSampleWindow(const TRect& bounds)
+    : TWindow(bounds, "Help Window", wnNoNumber) {}
+
+TPalette& THelpSampleWindow::getPalette() const {
+    static TPalette palette(cpHelpSampleWindow, sizeof(cpHelpSampleWindow) - 1);
+    return palette;
+}
+
+THelpSampleInterior::THelpSampleInterior(const TRect& bounds) : TView(bounds) {}
+
+TPalette& THelpSampleInterior::getPalette() const {
+    static TPalette palette(cpHelpSampleInterior, sizeof(cpHelpSampleInterior) - 1);
+    return palette;
+}
+
+void THelpSampleInterior::draw() {
+    TView::draw();
+    const ushort colours = getColor(0x0201);
+    TDrawBuffer b;
+    b.moveChar(0, ' ', uchar(colours), size.x);
+    b.moveCStr(0, "Normal Text    ~Keyword~", colours);
+    writeLine(2, 1, 22, 1, b);
+    const ushort selected = getColor(3);
+    b.moveChar(0, ' ', uchar(selected), 16);
+    b.moveCStr(0, "Selected keyword", selected);
+    writeLine(2, 3, 16, 1, b);
+}
+
+TWindow* TPaletteDemoApp::makeHelpSampleWindow() {
+    // Placed from the generator as it stands and seeded only afterwards: the first one of a
+    // run lands where the unseeded generator puts it, the next ones where the last seed does.
+    TRect r(0, 0, helpSampleWidth, helpSampleHeight);
+    const int dy = std::rand() % 10;
+    const int dx = std::rand() % 30;
+    r.move(dx, dy);
+    auto* window = new (std::nothrow) THelpSampleWindow(r);
+    if (!window) return nullptr;
+    std::srand(unsigned(std::time(nullptr)));
+    window->standardScrollBar(sbVertical);
+    TRect inside = window->getExtent();
+    inside.grow(-1, -1);
+    if (auto* interior = new (std::nothrow) THelpSampleInterior(inside)) {
+        interior->growMode = gfGrowHiX | gfGrowHiY;
+        window->insert(interior);
+    }
+    return window;
+}

@@ -1,0 +1,45 @@
+// The sample windows: a plain TWindow in one of the three window palettes, with a scroll bar
+// and TSampleInterior, at a random place on the desktop.
+#include "samples/sample_window.h"
+#include "app/palette_demo_app.h"
+#include "framework/views/window.h"
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace {
+constexpr int sampleWidth = 34;
+constexpr int sampleHeight = 6;
+} // namespace
+
+TSampleInterior::TSampleInterior(const TRect& bounds) : TView(bounds) {}
+
+void TSampleInterior::draw() {
+    TView::draw();
+    const ushort colours = getColor(0x0706);
+    TDrawBuffer b;
+    b.moveChar(0, ' ', uchar(colours), size.x);
+    b.moveCStr(0, "Normal Text    ~Selected Text~", colours);
+    writeLine(2, 1, 28, 1, b);
+}
+
+TWindow* TPaletteDemoApp::makeSampleWindow(const char* title, short paletteNumber) {
+    // Seeded on every call, so two windows made within one second land on the same spot.
+    std::srand(unsigned(std::time(nullptr)));
+    TRect r(0, 0, sampleWidth, sampleHeight);
+    const int dy = std::rand() % 10;
+    const int dx = std::rand() % 30;
+    r.move(dx, dy);
+    auto* window = new (std::nothrow) TWindow(r, title, wnNoNumber);
+    if (!window) return nullptr;
+    window->palette = paletteNumber;
+    window->options |= ofTileable;
+    window->standardScrollBar(sbVertical);
+    TRect inside = window->getExtent();
+    inside.grow(-1, -1);
+    if (auto* interior = new (std::nothrow) TSampleInterior(inside)) {
+        interior->growMode = gfGrowHiX | gfGrowHiY;
+        window->insert(interior);
+    }
+    return window;
+}

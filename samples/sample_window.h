@@ -1,0 +1,12 @@
+#pragma once
+#include "framework/views/view.h"
+
+// The interior of a sample window: one line of "Normal Text" and "Selected Text" on blanks in
+// the window's colour 1, so that the window shows every colour of its group. Its palette is
+// the empty one: the window's palette maps its colours.
+class TSampleInterior : public TView {
+public:
+    explicit TSampleInterior(const TRect& bounds);
+
+    void draw() override;
+};
