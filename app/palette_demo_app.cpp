@@ -105,6 +105,18 @@ bool TPaletteDemoApp::carryOut(ushort command) {
     case cmToggleScreen:
         toggleScreenSize();
         break;
+    case cmBlueWindow:
+        insertWindow(makeSampleWindow("Blue Window", 0));
+        break;
+    case cmGrayWindow:
+        insertWindow(makeSampleWindow("Gray Window", 2));
+        break;
+    case cmCyanWindow:
+        insertWindow(makeSampleWindow("Cyan Window", 1));
+        break;
+    case cmHelpWindow:
+        insertWindow(makeHelpSampleWindow());
+        break;
     default:
         return false;
     }
