@@ -88,8 +88,7 @@ void TStatusLine::findItems() {
 void TStatusLine::update() {
     TView* top = TopView();
     ushort context = top != nullptr ? top->getHelpCtx() : ushort(hcNoContext);
-    if (everUpdated && context == helpCtx) return;
-    everUpdated = true;
+    if (context == helpCtx) return;
     helpCtx = context;
     findItems();
     drawView();

@@ -74,6 +74,4 @@ private:
     void drawSelect(TStatusItem* selected);
     TStatusItem* itemMouseIsIn(TPoint mouse);
     void trackClick(TEvent& event);
-
-    bool everUpdated = false;
 };

@@ -104,7 +104,8 @@ public:
 // The memory terminal with a ScriptedApp on it, destroyed in the right order.
 class ScriptedAppTest : public ::testing::Test {
 protected:
-    explicit ScriptedAppTest(bool identityPalette = false) : app(identityPalette) {}
+    // Drawn again once the application is complete, in its own palette.
+    explicit ScriptedAppTest(bool identityPalette = false) : app(identityPalette) { app.redraw(); }
     ~ScriptedAppTest() override { app.shutDown(); }
 
     // Queues what a stage does when the loop next runs out of input inside a modal view.
