@@ -1,3 +1,4 @@
+#include "resources/about_box.h"
 #include "resources/resource_builders.h"
 
 namespace {
@@ -5,6 +6,7 @@ namespace {
 constexpr ResourceBuilder resources[] = {
     {"MenuBar", makeMenuBar},
     {"StatusLine", makeStatusLine},
+    {"AboutBox", makeAboutBox},
 };
 } // namespace
 
