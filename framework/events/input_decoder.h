@@ -1,0 +1,47 @@
+#pragma once
+#include "framework/events/event.h"
+#include "framework/events/mouse_tracker.h"
+#include <deque>
+#include <string>
+#include <string_view>
+
+// Decodes what a terminal sends (keys, escape sequences, mouse reports, pasted text) into the
+// framework's events. A pure function of bytes and time: it never reads a device, so tests
+// feed it byte tables and the fuzzer feeds it anything.
+class TInputDecoder {
+public:
+    // How long an ESC waits for the rest of a sequence before it counts as the Esc key.
+    static constexpr TTimeMs escTimeoutMs = 25;
+
+    // Bytes that arrived at time now (milliseconds on any steady clock).
+    void feed(std::string_view bytes, TTimeMs now);
+    // Time passed without input: ends a lone ESC, repeats evMouseAuto.
+    void advance(TTimeMs now);
+    // The next decoded event; false when none waits.
+    bool next(TEvent& event);
+    // When advance() has something to do, or -1 when only new input can change anything.
+    TTimeMs deadline() const;
+    // The shift state of the last key or mouse event.
+    ushort shiftState() const { return lastShift; }
+
+private:
+    enum class Parse { done, incomplete };
+    void decode(TTimeMs now, bool flush);
+    Parse decodeOne(size_t& pos, TTimeMs now, bool flush);
+    Parse decodeEscape(size_t& pos, TTimeMs now, bool flush);
+    Parse decodeCsi(size_t& pos, TTimeMs now);
+    Parse decodeSs3(size_t& pos);
+    Parse decodePlain(size_t& pos, ushort extraShift, bool flush);
+    Parse decodePaste(size_t& pos, bool flush);
+    void decodeSgrMouse(int code, int x, int y, bool release, TTimeMs now);
+    void mouseReport(int code, TPoint where, bool release, TTimeMs now);
+    void emitKey(ushort keyCode, ushort shift);
+
+    std::string pending;
+    std::deque<TEvent> events;
+    TMouseTracker mouse;
+    TTimeMs lastInput = 0;
+    ushort lastShift = 0;
+    bool inPaste = false;
+    bool pasteAfterCr = false;
+};

@@ -1,0 +1,206 @@
+#include "framework/screen/renderer.h"
+#include "framework/screen/cp437.h"
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr ushort blankChar = ' ';
+
+bool isBlankGlyph(uchar c) {
+    return c == 0x00 || c == 0x20 || c == 0xFF;
+}
+
+// The attribute that stands for each set of mono effects, so that equal-looking cells compare
+// equal.
+constexpr uchar monoCanonical[8] = {0x07, 0x0F, 0x01, 0x09, 0x70, 0x78, 0x70, 0x78};
+
+void appendNumber(std::string& out, int n) {
+    char digits[12];
+    int len = 0;
+    do {
+        digits[len++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (len > 0)
+        out += digits[--len];
+}
+
+// CSI n final, with n left out where it is 1 (the default of the motion sequences).
+void appendMotion(std::string& out, int n, char final) {
+    out += "\x1b[";
+    if (n != 1) appendNumber(out, n);
+    out += final;
+}
+} // namespace
+
+void TRenderer::setTerminalSize(int columns, int rows) {
+    if (columns != termColumns || rows != termRows) invalidate();
+    termColumns = std::max(columns, 1);
+    termRows = std::max(rows, 1);
+}
+
+void TRenderer::setStyle(TColorStyle newStyle, bool newGreys) {
+    if (newStyle != style || newGreys != greys) invalidate();
+    style = newStyle;
+    greys = newGreys && newStyle != TColorStyle::monochrome;
+}
+
+void TRenderer::invalidate() {
+    shown.clear();
+    attr = unknownAttr;
+    curX = curY = -1;
+    cursorShown = cursorInsert = -1;
+}
+
+// The cell as the terminal would show it: cells that look alike become equal, so that the
+// diff skips them. A blank keeps only its background, whatever its foreground.
+ushort TRenderer::visualCell(ushort cell) const {
+    uchar ch = cellChar(cell), a = cellAttr(cell);
+    if (style == TColorStyle::monochrome) {
+        uchar fx = monoEffects(a);
+        if (fx & monoInvisible) return makeCell(blankChar, 0x07);
+        if (!isBlankGlyph(ch)) return makeCell(ch, monoCanonical[fx & 7]);
+        // Bold does not show on a blank; reverse and underline do.
+        return makeCell(blankChar,
+                        (fx & (monoReverse | monoUnderline)) ? monoCanonical[fx & 7] : 0x07);
+    }
+    if (greys) a = greyAttribute(a);
+    if (isBlankGlyph(ch)) return makeCell(blankChar, a & 0xF0);
+    return makeCell(ch, a);
+}
+
+void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor, bool whole,
+                       std::string& out) {
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    frame.resize(size_t(w) * size_t(h));
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = visualCell(cells[i]);
+    if (whole || shown.empty() || w != width || h != height) startWholeFrame(w, h, out);
+    for (int y = 0; y < h; ++y)
+        writeRow(y, out);
+    shown.swap(frame);
+    placeCursor(cursor, out);
+}
+
+// Clears the terminal in the most common blank colour and treats it as the last frame, so the
+// diff below writes only what differs from a cleared screen.
+void TRenderer::startWholeFrame(int w, int h, std::string& out) {
+    width = w;
+    height = h;
+    uchar fill = pickFillAttr();
+    // The clear fills with the current background (every terminal of interest erases in it).
+    appendSgr(out, attr, fill, style);
+    attr = fill;
+    out += "\x1b[2J";
+    ushort blank = style == TColorStyle::monochrome ? makeCell(blankChar, 0x07)
+                                                    : makeCell(blankChar, fill & 0xF0);
+    shown.assign(size_t(w) * size_t(h), blank);
+}
+
+uchar TRenderer::pickFillAttr() const {
+    // Beyond a smaller screen the terminal shows black, as around a PC screen.
+    if (style == TColorStyle::monochrome || width < termColumns || height < termRows) return 0x07;
+    std::array<int, 256> count{};
+    for (ushort c : frame)
+        if (cellChar(c) == blankChar) ++count[cellAttr(c)];
+    int best = int(std::max_element(count.begin(), count.end()) - count.begin());
+    return count[size_t(best)] == 0 ? 0x07 : uchar(best | 0x07);
+}
+
+void TRenderer::writeRow(int y, std::string& out) {
+    const ushort* now = &frame[size_t(y) * size_t(width)];
+    const ushort* was = &shown[size_t(y) * size_t(width)];
+    for (int x = 0; x < width; ++x) {
+        if (now[x] == was[x]) continue;
+        moveTo(x, y, out);
+        writeCell(now[x], out);
+    }
+}
+
+// Emits the shortest way there: an absolute move, a relative one, a carriage return and line
+// feeds, or on the same row rewriting the few cells in between.
+void TRenderer::moveTo(int x, int y, std::string& out) {
+    if (x == curX && y == curY) return;
+    std::string best;
+    best = "\x1b[";
+    if (y != 0 || x != 0) appendNumber(best, y + 1);
+    if (x != 0) {
+        best += ';';
+        appendNumber(best, x + 1);
+    }
+    best += 'H';
+    auto consider = [&](const std::string& candidate) {
+        if (candidate.size() < best.size()) best = candidate;
+    };
+    if (curY >= 0 && curX >= 0) {
+        std::string vertical;
+        int dy = y - curY;
+        if (dy > 0) vertical = dy <= 4 ? std::string(size_t(dy), '\n') : "";
+        if (dy > 4) appendMotion(vertical, dy, 'B');
+        if (dy < 0) appendMotion(vertical, -dy, 'A');
+        // A pending wrap makes the column unreliable; a carriage return resets it.
+        bool columnKnown = curX < termColumns;
+        if (columnKnown) {
+            std::string relative = vertical;
+            if (x > curX) appendMotion(relative, x - curX, 'C');
+            if (x < curX) appendMotion(relative, curX - x, 'D');
+            if (dy == 0 && x > curX && rewriteCheaper(x, relative)) {
+                for (int i = curX; i < x; ++i)
+                    writeCell(frame[size_t(y) * size_t(width) + size_t(i)], out);
+                return;
+            }
+            consider(relative);
+        }
+        std::string fromStart = "\r" + vertical;
+        if (x > 0) appendMotion(fromStart, x, 'C');
+        consider(fromStart);
+    }
+    out += best;
+    curX = x;
+    curY = y;
+}
+
+// Whether writing the cells between the cursor and x costs fewer bytes than the motion.
+bool TRenderer::rewriteCheaper(int x, const std::string& motion) {
+    if (x - curX > int(motion.size())) return false;
+    std::string scratch;
+    int savedAttr = attr, savedX = curX;
+    for (int i = curX; i < x && scratch.size() <= motion.size(); ++i)
+        writeCell(frame[size_t(curY) * size_t(width) + size_t(i)], scratch);
+    attr = savedAttr;
+    curX = savedX;
+    return scratch.size() <= motion.size();
+}
+
+void TRenderer::writeCell(ushort cell, std::string& out) {
+    uchar ch = cellChar(cell), a = cellAttr(cell);
+    // A blank shows only its background: keep the foreground in force.
+    if (ch == blankChar && style != TColorStyle::monochrome && attr >= 0)
+        a = uchar((a & 0xF0) | (attr & 0x0F));
+    appendSgr(out, attr, a, style);
+    attr = a;
+    out += cp437Utf8[ch];
+    ++curX;
+}
+
+void TRenderer::placeCursor(const TCursor& cursor, std::string& out) {
+    bool visible = cursor.visible && cursor.pos.x >= 0 && cursor.pos.x < width &&
+                   cursor.pos.y >= 0 && cursor.pos.y < height;
+    if (!visible) {
+        if (cursorShown != 0) out += "\x1b[?25l";
+        cursorShown = 0;
+        return;
+    }
+    moveTo(cursor.pos.x, cursor.pos.y, out);
+    if (cursorInsert != int(cursor.insert)) {
+        // The Linux console has its own cursor shapes; the others know DECSCUSR.
+        if (style == TColorStyle::linuxConsole)
+            out += cursor.insert ? "\x1b[?8c" : "\x1b[?2c";
+        else
+            out += cursor.insert ? "\x1b[2 q" : "\x1b[4 q";
+        cursorInsert = cursor.insert;
+    }
+    if (cursorShown != 1) out += "\x1b[?25h";
+    cursorShown = 1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "framework/screen/display.h"
+#include "framework/screen/sgr.h"
+#include <string>
+#include <vector>
+
+// Turns frames of PC cells into terminal bytes: only what changed since the last frame, runs
+// joined, one SGR per attribute change, the shortest cursor motion. Knows nothing of the
+// terminal device, so that tests and benchmarks call it directly.
+class TRenderer {
+public:
+    // The terminal's size: the renderer must know where the terminal wraps.
+    void setTerminalSize(int columns, int rows);
+    // How attributes are shown; greys: as a black-and-white adapter (colour styles only).
+    void setStyle(TColorStyle style, bool greys);
+    // Forgets what the terminal shows: the next frame is written whole.
+    void invalidate();
+    // Appends the bytes that make the terminal show the frame and the cursor.
+    void render(const ushort* cells, int width, int height, const TCursor& cursor, bool whole,
+                std::string& out);
+
+private:
+    ushort visualCell(ushort cell) const;
+    void startWholeFrame(int width, int height, std::string& out);
+    uchar pickFillAttr() const;
+    void writeRow(int y, std::string& out);
+    void moveTo(int x, int y, std::string& out);
+    bool rewriteCheaper(int x, const std::string& motion);
+    void writeCell(ushort cell, std::string& out);
+    void placeCursor(const TCursor& cursor, std::string& out);
+
+    TColorStyle style = TColorStyle::ansi16;
+    bool greys = false;
+    int termColumns = 80, termRows = 25;
+    int width = 0, height = 0;
+    std::vector<ushort> shown; // what the terminal shows, as visual cells
+    std::vector<ushort> frame; // the frame being written, as visual cells
+    int attr = unknownAttr;    // the terminal's SGR state
+    int curX = -1,
+        curY = -1;         // the terminal's cursor; -1: unknown; curX == termColumns: wrap pending
+    int cursorShown = -1;  // -1 unknown, 0 hidden, 1 shown
+    int cursorInsert = -1; // shape last set: -1 unknown, 0 underline, 1 block
+};

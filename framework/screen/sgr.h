@@ -1,0 +1,31 @@
+#pragma once
+#include "framework/core/types.h"
+#include <string>
+
+// How PC attributes become terminal attributes.
+enum class TColorStyle : uchar {
+    ansi16,       // 30-37/90-97 foreground, 40-47/100-107 background
+    linuxConsole, // as ansi16, but blink (5) stands for the bright background it lacks
+    trueColor,    // 38;2 and 48;2 with the VGA's RGB values
+    monochrome,   // bold, underline, reverse only: no colour at all
+};
+
+// The attribute state of a terminal that has not been told any (start, after a repaint).
+constexpr int unknownAttr = -1;
+// The state right after SGR 0: the terminal's own default colours, no effects.
+constexpr int defaultAttr = -2;
+
+// Appends the SGR sequence that takes the terminal from attribute oldAttr (or unknownAttr,
+// defaultAttr) to newAttr; nothing when the two look the same in that style.
+void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style);
+
+// How a monochrome adapter shows an attribute: the bits of the visible effects.
+enum : uchar { monoBold = 1, monoUnderline = 2, monoReverse = 4, monoInvisible = 8 };
+uchar monoEffects(uchar attr);
+
+// The attribute a black-and-white adapter shows for a colour attribute: every colour becomes
+// black, dark grey, light grey or white by its brightness, and text stays readable.
+uchar greyAttribute(uchar attr);
+
+// The VGA's RGB value (0xRRGGBB) of a PC colour 0-15.
+unsigned vgaRgb(int pcColor);

@@ -1,0 +1,55 @@
+#include "framework/terminal/terminal_caps.h"
+#include "framework/screen/screen.h"
+#include "framework/terminal/terminfo.h"
+#include <cstdlib>
+
+namespace {
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+bool startsWith(const std::string& s, std::string_view prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+} // namespace
+
+TTerminalEnvironment TTerminalEnvironment::current(int rows) {
+    TTerminalEnvironment env;
+    env.term = envOr("TERM");
+    env.colorTerm = envOr("COLORTERM");
+    env.noColor = envOr("NO_COLOR");
+    env.adapter = envOr("HUEDEMO_ADAPTER");
+    env.terminfoColors = ::terminfoColors(env.term.c_str());
+    env.rows = rows;
+    return env;
+}
+
+TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
+    TTerminalCaps caps{};
+    caps.linuxConsole = env.term == "linux" || startsWith(env.term, "linux-");
+    // A TERM that terminfo does not know is taken for a colour terminal, unless it is empty
+    // or dumb: nearly every terminal emulator in use has colours.
+    bool terminfoColours = env.terminfoColors < 0 ? !(env.term.empty() || env.term == "dumb")
+                                                  : env.terminfoColors >= 8;
+    caps.colors = terminfoColours && env.noColor.empty();
+    ushort adapter = caps.colors ? smCO80 : smMono;
+    // The forced adapter is the user's word, over terminfo and NO_COLOR.
+    if (env.adapter == "color" || env.adapter == "bw") {
+        caps.colors = true;
+        adapter = env.adapter == "color" ? smCO80 : smBW80;
+    } else if (env.adapter == "mono") {
+        adapter = smMono;
+    }
+    if (!caps.colors)
+        caps.colorStyle = TColorStyle::monochrome;
+    else if (env.colorTerm == "truecolor" || env.colorTerm == "24bit")
+        caps.colorStyle = TColorStyle::trueColor;
+    else if (caps.linuxConsole)
+        caps.colorStyle = TColorStyle::linuxConsole;
+    else
+        caps.colorStyle = TColorStyle::ansi16;
+    caps.startupMode = adapter;
+    if (adapter != smMono && env.rows >= 43) caps.startupMode |= smFont8x8;
+    return caps;
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "framework/core/types.h"
+#include "framework/screen/sgr.h"
+#include <string>
+
+// What start-up knows of the terminal from its environment.
+struct TTerminalEnvironment {
+    std::string term;      // TERM
+    std::string colorTerm; // COLORTERM
+    std::string noColor;   // NO_COLOR
+    std::string adapter;   // HUEDEMO_ADAPTER: color, bw or mono forces the start-up adapter
+    int terminfoColors;    // colours terminfo gives TERM, or -1 when TERM is not known to it
+    int rows;              // the terminal's rows
+
+    // Reads the process environment and terminfo.
+    static TTerminalEnvironment current(int rows);
+};
+
+struct TTerminalCaps {
+    bool colors;            // colour SGR may be sent
+    TColorStyle colorStyle; // how colour modes are shown (monochrome without colours)
+    ushort startupMode;     // smMono, smBW80 or smCO80, plus smFont8x8 on 43 rows or more
+    bool linuxConsole;      // TERM=linux: its own cursor shapes, no bright backgrounds
+};
+
+TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env);

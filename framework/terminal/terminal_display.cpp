@@ -1,0 +1,83 @@
+#include "framework/terminal/terminal_display.h"
+#include "framework/events/input_decoder.h"
+#include "framework/screen/screen.h"
+#include <chrono>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+TTimeMs nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+TTerminalDisplay::TTerminalDisplay(std::shared_ptr<TTerminalDevice> device,
+                                   const TTerminalCaps& caps)
+    : device(std::move(device)), caps(caps) {
+    renderer.setStyle(caps.colorStyle, false);
+}
+
+TPoint TTerminalDisplay::size() const {
+    return device->size();
+}
+
+ushort TTerminalDisplay::startupMode() const {
+    return caps.startupMode;
+}
+
+void TTerminalDisplay::acquire() {
+    device->acquire(caps.linuxConsole);
+    renderer.invalidate();
+}
+
+void TTerminalDisplay::release(bool clear) {
+    device->release(clear);
+}
+
+void TTerminalDisplay::setMode(ushort mode) {
+    bool mono = (mode & 0xFF) == smMono || !caps.colors;
+    renderer.setStyle(mono ? TColorStyle::monochrome : caps.colorStyle, (mode & 0xFF) == smBW80);
+}
+
+void TTerminalDisplay::render(const ushort* cells, int width, int height, const TCursor& cursor,
+                              bool whole) {
+    if (!device->acquired()) return;
+    TPoint terminal = device->size();
+    renderer.setTerminalSize(terminal.x, terminal.y);
+    frameBytes.clear();
+    renderer.render(cells, width, height, cursor, whole, frameBytes);
+    device->write(frameBytes);
+}
+
+void TTerminalDisplay::showBlankScreen() {
+    device->showBlankScreen();
+}
+
+void TTerminalDisplay::waitForKey() {
+    if (device->acquired()) return;
+    device->beginRawRead();
+    TInputDecoder decoder;
+    TEvent event;
+    for (;;) {
+        TTimeMs deadline = decoder.deadline();
+        int timeout = deadline < 0 ? -1 : int(std::max<TTimeMs>(deadline - nowMs(), 0));
+        pollfd p{device->inputFd(), POLLIN, 0};
+        int ready = ::poll(&p, 1, timeout);
+        if (ready > 0) {
+            char buf[256];
+            ssize_t n = ::read(device->inputFd(), buf, sizeof buf);
+            if (n <= 0 && (p.revents & (POLLHUP | POLLERR)))
+                break; // no terminal to read a key from
+            if (n > 0) decoder.feed(std::string_view(buf, size_t(n)), nowMs());
+        } else if (ready < 0 && errno != EINTR) {
+            break;
+        }
+        decoder.advance(nowMs());
+        bool gotKey = false;
+        while (decoder.next(event))
+            gotKey |= event.what == evKeyDown;
+        if (gotKey) break;
+    }
+    device->endRawRead();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "framework/screen/display.h"
+#include "framework/screen/renderer.h"
+#include "framework/screen/user_screen.h"
+#include "framework/terminal/terminal_caps.h"
+#include "framework/terminal/terminal_device.h"
+#include <memory>
+#include <string>
+
+// The screen on a terminal: frames through the diff renderer, one write each.
+class TTerminalDisplay : public TDisplay, public TUserScreenControl {
+public:
+    TTerminalDisplay(std::shared_ptr<TTerminalDevice> device, const TTerminalCaps& caps);
+
+    TPoint size() const override;
+    ushort startupMode() const override;
+    void acquire() override;
+    void release(bool clear) override;
+    void setMode(ushort mode) override;
+    void render(const ushort* cells, int width, int height, const TCursor& cursor,
+                bool whole) override;
+
+    void showBlankScreen() override;
+    void waitForKey() override;
+
+    // The terminal shows something else now (after a stop): the next frame goes out whole.
+    void invalidate() { renderer.invalidate(); }
+
+private:
+    std::shared_ptr<TTerminalDevice> device;
+    TTerminalCaps caps;
+    TRenderer renderer;
+    std::string frameBytes;
+};
