@@ -23,6 +23,9 @@ TProgInit::TProgInit(TStatusLine* (*cStatusLine)(TRect), TMenuBar* (*cMenuBar)(T
                      TDeskTop* (*cDeskTop)(TRect))
     : createStatusLine(cStatusLine), createMenuBar(cMenuBar), createDeskTop(cDeskTop) {}
 
+TProgInit::TProgInit()
+    : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop) {}
+
 // Takes the display before the group's bounds are known: nothing reaches the terminal earlier.
 TRect TProgram::takeScreen() {
 #ifdef HUEDEMO_HAS_TERMINAL_PLATFORM

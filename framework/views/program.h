@@ -14,6 +14,8 @@ enum : short { apColor = 0, apBlackWhite = 1, apMonochrome = 2 };
 // virtual base of TProgram, so that the most derived application chooses them.
 class TProgInit {
 public:
+    // The framework's own status line, menu bar and desktop (for classes that name none).
+    TProgInit();
     TProgInit(TStatusLine* (*cStatusLine)(TRect), TMenuBar* (*cMenuBar)(TRect),
               TDeskTop* (*cDeskTop)(TRect));
 

@@ -1,10 +1,10 @@
 #include "tests/support/memory_terminal.h"
 #include "framework/views/program.h"
-#include <memory>
 
-MemoryTerminal::MemoryTerminal(int width, int height, ushort mode) {
+MemoryTerminal::MemoryTerminal(int width, int height, ushort mode,
+                               std::unique_ptr<TMemoryEventSource> source) {
     auto d = std::make_unique<TMemoryDisplay>(width, height, mode);
-    auto e = std::make_unique<TMemoryEventSource>();
+    auto e = source ? std::move(source) : std::make_unique<TMemoryEventSource>();
     display = d.get();
     events = e.get();
     TScreen::install(std::move(d), std::move(e));

@@ -3,6 +3,7 @@
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
 #include "tests/support/printers.h"
+#include <memory>
 #include <string>
 
 class TProgram;
@@ -12,7 +13,9 @@ class TProgram;
 // command set and pending event. Construct it before the program; destroy the program first.
 class MemoryTerminal {
 public:
-    explicit MemoryTerminal(int width = 80, int height = 25, ushort mode = smCO80);
+    // source: an event source of the test's own (for instance one that counts waits).
+    explicit MemoryTerminal(int width = 80, int height = 25, ushort mode = smCO80,
+                            std::unique_ptr<TMemoryEventSource> source = nullptr);
     ~MemoryTerminal();
     MemoryTerminal(const MemoryTerminal&) = delete;
     MemoryTerminal& operator=(const MemoryTerminal&) = delete;
