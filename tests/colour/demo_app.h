@@ -1,0 +1,61 @@
+#pragma once
+// The program's application object on the memory screen, with the deliverable's own resource
+// file as the build step wrote it, and the palette state of a fresh start.
+#include "app/globals.h"
+#include "app/palette_demo_app.h"
+#include "colour/requested_palette.h"
+#include "framework/screen/screen.h"
+#include "framework/streams/fpstream.h"
+#include "framework/streams/resourcefile.h"
+#include "framework/views/desktop.h"
+#include "tests/colour/palette_text.h"
+#include "tests/support/memory_terminal.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+inline std::string deliverableResourceFile() {
+    const char* build = std::getenv("HUEDEMO_BUILD_DIR");
+#if HUEDEMO_EXTENDED
+    const char* variant = "huedemox";
+#else
+    const char* variant = "huedemo";
+#endif
+    return std::string(build ? build : ".") + "/resources/" + variant + ".RSC";
+}
+
+// Opens the resource file and sets the palette request before the application is made, as
+// main does; the application is made by start().
+class DemoApp {
+public:
+    explicit DemoApp(int width = 80, int height = 25, ushort mode = smCO80, short request = -1)
+        : term(width, height, mode) {
+        requestedPalette = request;
+        TProgram::appPalette = 0;
+        resourceFile = new TResourceFile(new ifpstream(deliverableResourceFile().c_str()));
+        app = std::make_unique<TPaletteDemoApp>();
+        // The About box that the constructor queued would run modally at the first run();
+        // the tests that want it queue it themselves.
+        startupEvent = TProgram::pending;
+        TProgram::pending.what = evNothing;
+    }
+    ~DemoApp() {
+        app.reset();
+        TObject::destroy(resourceFile);
+        resourceFile = nullptr;
+        requestedPalette = -1;
+        TProgram::appPalette = 0;
+    }
+    DemoApp(const DemoApp&) = delete;
+    DemoApp& operator=(const DemoApp&) = delete;
+
+    // The attribute that the palette in effect gives index, by the design tables.
+    static uchar expectedAttr(int index) {
+        return palette_text::expected(TProgram::appPalette)[size_t(index)];
+    }
+
+    MemoryTerminal term;
+    std::unique_ptr<TPaletteDemoApp> app;
+    TEvent startupEvent; // what the constructor left pending
+};
