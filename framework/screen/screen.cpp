@@ -1,5 +1,6 @@
 #include "framework/screen/screen.h"
 #include "framework/events/event_source.h"
+#include "framework/screen/user_screen.h"
 #include <algorithm>
 
 ushort TScreen::startupMode = smCO80;
@@ -29,9 +30,15 @@ void TScreen::install(std::unique_ptr<TDisplay> display, std::unique_ptr<TEventS
     wholePending = true;
 }
 
-bool TScreen::installed() { return theDisplay != nullptr; }
-TDisplay& TScreen::display() { return *theDisplay; }
-TEventSource& TScreen::events() { return *theEvents; }
+bool TScreen::installed() {
+    return theDisplay != nullptr;
+}
+TDisplay& TScreen::display() {
+    return *theDisplay;
+}
+TEventSource& TScreen::events() {
+    return *theEvents;
+}
 
 void TScreen::uninstall() {
     theDisplay.reset();
@@ -42,10 +49,8 @@ void TScreen::uninstall() {
 ushort TScreen::fixMode(ushort mode) {
     ushort low = mode & 0x00FF;
     ushort high = mode & 0xFF00;
-    if (low == smMono)
-        return smMono;
-    if (low != smBW80 && low != smCO80)
-        low = smCO80;
+    if (low == smMono) return smMono;
+    if (low != smBW80 && low != smCO80) low = smCO80;
     return ushort(high | low);
 }
 
@@ -70,8 +75,7 @@ void TScreen::clearScreen() {
 }
 
 void TScreen::resume() {
-    if (!installed() || !isSuspended)
-        return;
+    if (!installed() || !isSuspended) return;
     if (!everAcquired) {
         startupMode = fixMode(theDisplay->startupMode());
         screenMode = startupMode;
@@ -83,19 +87,42 @@ void TScreen::resume() {
 }
 
 void TScreen::suspend() {
-    if (!installed() || isSuspended)
-        return;
+    if (!installed() || isSuspended) return;
     theDisplay->release(clearOnSuspend);
     isSuspended = true;
 }
 
-bool TScreen::suspended() { return isSuspended; }
+bool TScreen::suspended() {
+    return isSuspended;
+}
 
 void TScreen::flush() {
-    if (!installed() || isSuspended)
-        return;
+    if (!installed() || isSuspended) return;
     theDisplay->render(screenBuffer.data(), screenWidth, screenHeight, cursor, wholePending);
     wholePending = false;
 }
 
-void TScreen::refit() { setVideoMode(screenMode); }
+void TScreen::refit() {
+    setVideoMode(screenMode);
+}
+
+void TScreen::showBlankUserScreen() {
+    if (!installed() || !isSuspended) return;
+    if (auto* console = dynamic_cast<TUserScreenControl*>(theDisplay.get()))
+        console->showBlankScreen();
+}
+
+void TScreen::waitForKey() {
+    if (!installed()) return;
+    auto* console = dynamic_cast<TUserScreenControl*>(theDisplay.get());
+    if (console && isSuspended) {
+        console->waitForKey();
+        return;
+    }
+    TEvent event;
+    for (;;) {
+        while (theEvents->poll(event))
+            if (event.what == evKeyDown) return;
+        theEvents->wait(-1);
+    }
+}

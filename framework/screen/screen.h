@@ -45,6 +45,14 @@ public:
     // Gives the display back, cleared when clearOnSuspend.
     static void suspend();
     static bool suspended();
+    // The user screen, while the display is given back (after suspend()). To show the console's
+    // screen as the last command interpreter left it, suspend with clearOnSuspend False; for a
+    // cleared screen that leaves it untouched underneath, call showBlankUserScreen(). Then
+    // waitForKey() reads one key raw and without echo, and resume() takes the display back.
+    static void showBlankUserScreen();
+    // Waits for one key press (an escape sequence counts as one key); while not suspended, or on
+    // a display without a console of its own, takes the next key event of the event source.
+    static void waitForKey();
     // Sends what changed since the last flush to the display.
     static void flush();
     // The display changed size: refit the screen in the same mode, repaint whole.

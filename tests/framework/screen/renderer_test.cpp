@@ -1,0 +1,139 @@
+#include "framework/screen/renderer.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+// A small frame and a renderer on a terminal of the same size.
+class RendererTest : public ::testing::Test {
+protected:
+    static constexpr int width = 6, height = 3;
+
+    RendererTest() : cells(width * height, makeCell(' ', 0x17)) {
+        renderer.setTerminalSize(width, height);
+    }
+
+    std::string render(bool whole = false) {
+        std::string out;
+        renderer.render(cells.data(), width, height, cursor, whole, out);
+        return out;
+    }
+    void put(int x, int y, const char* text, uchar attr) {
+        for (int i = 0; text[i]; ++i)
+            cells[size_t(y * width + x + i)] = makeCell(uchar(text[i]), attr);
+    }
+
+    TRenderer renderer;
+    std::vector<ushort> cells;
+    TCursor cursor;
+};
+
+TEST_F(RendererTest, FirstFrameClearsInTheCommonBlankColourAndWritesTheRest) {
+    put(1, 1, "Hi", 0x1E);
+    EXPECT_EQ(render(), "\x1b[0;37;44m\x1b[2J"
+                        "\x1b[2;2H\x1b[93mHi"
+                        "\x1b[?25l");
+}
+
+TEST_F(RendererTest, UnchangedFrameWritesNothing) {
+    put(0, 0, "abc", 0x1F);
+    render();
+    EXPECT_EQ(render(), "");
+}
+
+TEST_F(RendererTest, SmallChangesWriteOnlyTheChangedCells) {
+    put(0, 0, "abcdef", 0x1F);
+    render();
+    put(2, 0, "X", 0x1F);
+    put(1, 2, "Y", 0x4F);
+    // The last frame ended in the last column: a carriage return resets the column.
+    EXPECT_EQ(render(), "\r\x1b[2CX"
+                        "\x1b[3;2H\x1b[41mY"); // colour change: one SGR
+}
+
+TEST_F(RendererTest, ShortGapsAreRewrittenAndLongOnesSkipped) {
+    put(0, 0, "abcdef", 0x1F);
+    render();
+    put(0, 0, "A", 0x1F);
+    put(2, 0, "C", 0x1F); // one unchanged cell between: rewriting 'b' is cheaper than a move
+    put(0, 1, "Z", 0x1F);
+    put(5, 1, "W", 0x1F); // four blanks between: "\x1b[4C" costs the same as writing them
+    std::string out = render();
+    EXPECT_EQ(out, "\rAbC\r\nZ    W");
+}
+
+TEST_F(RendererTest, GapsOfWideGlyphsAreSkipped) {
+    put(0, 0, "a\xCD\xCD\xCD\xCDb", 0x1F);
+    render();
+    put(0, 0, "A", 0x1F);
+    put(5, 0, "B", 0x1F);
+    EXPECT_EQ(render(), "\rA\x1b[4CB"); // four "═" are twelve bytes
+}
+
+TEST_F(RendererTest, BlanksKeepTheForegroundInForce) {
+    put(0, 0, "a b", 0x1F);
+    std::string out = render();
+    // The blank between shows only its background: no SGR around it.
+    EXPECT_NE(out.find("\x1b[97ma b"), std::string::npos) << out;
+}
+
+TEST_F(RendererTest, WholeRepaintRewritesEverything) {
+    put(0, 0, "abcdef", 0x1F);
+    render();
+    std::string out = render(true);
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(out.find("abcdef"), std::string::npos);
+}
+
+TEST_F(RendererTest, CursorIsShownWithItsShapeAndHiddenAgain) {
+    render();
+    cursor = {{3, 1}, true, false};
+    EXPECT_EQ(render(), "\x1b[2;4H\x1b[4 q\x1b[?25h");
+    cursor.insert = true;
+    EXPECT_EQ(render(), "\x1b[2 q");
+    cursor.pos = {4, 1};
+    EXPECT_EQ(render(), " "); // rewriting the blank under it moves it one cell, in one byte
+    cursor.visible = false;
+    EXPECT_EQ(render(), "\x1b[?25l");
+}
+
+TEST_F(RendererTest, MonochromeWritesNoColourAndBlanksInvisibleCells) {
+    renderer.setStyle(TColorStyle::monochrome, false);
+    put(0, 0, "ab", 0x70);
+    put(3, 0, "zz", 0x00);
+    std::string out = render();
+    EXPECT_EQ(out, "\x1b[0m\x1b[2J\x1b[H\x1b[7mab\x1b[?25l");
+}
+
+TEST_F(RendererTest, GlyphsAreUtf8AndControlBytesNeverReachTheTerminal) {
+    cells[0] = makeCell(0x01, 0x17);
+    cells[1] = makeCell(0x1B, 0x17);
+    cells[2] = makeCell(0xF0, 0x17);
+    cells[3] = makeCell(0x00, 0x17);
+    std::string out = render();
+    EXPECT_NE(out.find("☺←≡"), std::string::npos) << out;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (uchar(out[i]) < 0x20) ASSERT_EQ(out[i], '\x1b') << "raw control byte at " << i;
+}
+
+TEST_F(RendererTest, TheLastColumnEndsWithAnAbsoluteMove) {
+    put(0, 0, "abcdef", 0x1F);
+    put(0, 1, "ghijkl", 0x1F);
+    std::string out = render();
+    // After the last column the terminal's column is unsure: a carriage return resets it.
+    EXPECT_NE(out.find("abcdef\r\nghijkl"), std::string::npos) << out;
+}
+
+TEST_F(RendererTest, ScreenSmallerThanTerminalIsFramedInBlack) {
+    renderer.setTerminalSize(10, 5);
+    std::string out = render();
+    EXPECT_EQ(out.rfind("\x1b[0;37;40m\x1b[2J", 0), 0u) << out;
+}
+
+TEST_F(RendererTest, OneByOneFrameWorks) {
+    std::vector<ushort> one = {makeCell('x', 0x1F)};
+    renderer.setTerminalSize(1, 1);
+    std::string out;
+    renderer.render(one.data(), 1, 1, cursor, false, out);
+    EXPECT_NE(out.find('x'), std::string::npos);
+}
+} // namespace

@@ -1,0 +1,68 @@
+#include "framework/screen/screen.h"
+#include "framework/terminal/terminal_caps.h"
+#include "framework/terminal/terminfo.h"
+#include <gtest/gtest.h>
+
+namespace {
+TTerminalEnvironment env(const char* term, int colors, int rows = 25) {
+    TTerminalEnvironment e;
+    e.term = term;
+    e.terminfoColors = colors;
+    e.rows = rows;
+    return e;
+}
+
+TEST(TerminalCaps, StartupModeFromTheTerminal) {
+    struct Case {
+        const char* what;
+        TTerminalEnvironment env;
+        ushort mode;
+        TColorStyle style;
+    };
+    auto with = [](TTerminalEnvironment e, auto change) {
+        change(e);
+        return e;
+    };
+    const Case cases[] = {
+        {"colour terminal", env("xterm-256color", 256), smCO80, TColorStyle::ansi16},
+        {"43 rows or more: 8x8 font", env("xterm", 8, 43), smCO80 | smFont8x8, TColorStyle::ansi16},
+        {"42 rows", env("xterm", 8, 42), smCO80, TColorStyle::ansi16},
+        {"no colours in terminfo", env("vt100", 0, 50), smMono, TColorStyle::monochrome},
+        {"dumb", env("dumb", -1), smMono, TColorStyle::monochrome},
+        {"unknown to terminfo", env("someterm", -1), smCO80, TColorStyle::ansi16},
+        {"NO_COLOR", with(env("xterm", 8), [](auto& e) { e.noColor = "1"; }), smMono,
+         TColorStyle::monochrome},
+        {"empty NO_COLOR", with(env("xterm", 8), [](auto& e) { e.noColor = ""; }), smCO80,
+         TColorStyle::ansi16},
+        {"truecolor", with(env("xterm", 256), [](auto& e) { e.colorTerm = "truecolor"; }), smCO80,
+         TColorStyle::trueColor},
+        {"24bit", with(env("xterm", 256), [](auto& e) { e.colorTerm = "24bit"; }), smCO80,
+         TColorStyle::trueColor},
+        {"Linux console", env("linux", 8), smCO80, TColorStyle::linuxConsole},
+        {"adapter forced to bw", with(env("xterm", 8), [](auto& e) { e.adapter = "bw"; }), smBW80,
+         TColorStyle::ansi16},
+        {"adapter forced to mono", with(env("xterm", 8, 50), [](auto& e) { e.adapter = "mono"; }),
+         smMono, TColorStyle::ansi16},
+        {"adapter forced to color over NO_COLOR",
+         with(env("vt100", 0),
+              [](auto& e) {
+                  e.adapter = "color";
+                  e.noColor = "1";
+              }),
+         smCO80, TColorStyle::ansi16},
+        {"unknown adapter value ignored", with(env("xterm", 8), [](auto& e) { e.adapter = "ega"; }),
+         smCO80, TColorStyle::ansi16},
+    };
+    for (const Case& c : cases) {
+        TTerminalCaps caps = detectTerminalCaps(c.env);
+        EXPECT_EQ(caps.startupMode, c.mode) << c.what;
+        EXPECT_EQ(caps.colorStyle, c.style) << c.what;
+    }
+}
+
+TEST(TerminalCaps, TerminfoKnowsColourAndMonochromeTerminals) {
+    EXPECT_GE(terminfoColors("xterm-256color"), 256);
+    EXPECT_EQ(terminfoColors("vt100"), 0);
+    EXPECT_EQ(terminfoColors("no-such-terminal-type"), -1);
+}
+} // namespace
