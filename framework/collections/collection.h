@@ -64,15 +64,19 @@ private:
     void syncCount() { count = ccIndex(items.size()); }
 };
 
-// A collection of streamable objects (TStreamable*), itself streamable. It frees an item as
-// a TObject (destroy) when it is one, else by deleting it. Subclasses with other items
-// override freeItem, readItem and writeItem.
+// A collection of streamable objects, itself streamable. Its items are TStreamable pointers
+// (insert converts them; when an item pointer is passed as void*, convert it to TStreamable*
+// first). It frees an item as a TObject (destroy) when it is one, else by deleting it.
+// Subclasses with other items override freeItem, readItem and writeItem.
 class TCollection : public TNSCollection, public TStreamable {
 public:
     TCollection(ccIndex aLimit, ccIndex aDelta) : TNSCollection(aLimit, aDelta) {}
     explicit TCollection(StreamableInit) {}
     // Frees the items still held (as TCollection items: subclasses free theirs first).
     ~TCollection() override;
+
+    using TNSCollection::insert;
+    ccIndex insert(TStreamable* item) { return insert(static_cast<void*>(item)); }
 
     static const char* const name;
     static TStreamable* build();
