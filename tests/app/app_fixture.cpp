@@ -1,0 +1,121 @@
+#include "tests/app/app_fixture.h"
+#include "app/globals.h"
+#include "app/resource_opening.h"
+#include "colour/requested_palette.h"
+#include "framework/screen/screen.h"
+#include "framework/streams/resourcefile.h"
+#include "framework/views/desktop.h"
+#include "framework/views/window.h"
+#include <memory>
+#include <stdexcept>
+
+bool TScriptedEvents::poll(TEvent& event) {
+    if (queue.empty()) return false;
+    event = queue.front();
+    queue.pop_front();
+    return true;
+}
+
+void TScriptedEvents::wait(int) {
+    while (queue.empty()) {
+        if (steps.empty())
+            throw std::runtime_error("the program waits for input that the test does not give");
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    }
+}
+
+void TRecordingDisplay::render(const ushort* cells, int width, int height, const TCursor& cursor,
+                               bool whole) {
+    frames.emplace_back(cells, cells + size_t(width) * size_t(height));
+    TMemoryDisplay::render(cells, width, height, cursor, whole);
+}
+
+void TRecordingDisplay::acquire() {
+    handOvers.push_back("acquire");
+    TMemoryDisplay::acquire();
+}
+
+void TRecordingDisplay::release(bool clear) {
+    handOvers.push_back(clear ? "release cleared" : "release");
+    TMemoryDisplay::release(clear);
+}
+
+void AppTest::setUpTerminal(int width, int height, ushort mode) {
+    auto d = std::make_unique<TRecordingDisplay>(width, height, mode);
+    auto e = std::make_unique<TScriptedEvents>();
+    display = d.get();
+    events = e.get();
+    TScreen::install(std::move(d), std::move(e));
+
+    TCommandSet initial;
+    initial.enableAll();
+    for (int command : {cmZoom, cmClose, cmResize, cmNext, cmPrev})
+        initial.disableCmd(command);
+    TView::curCommandSet = initial;
+    TView::commandSetChanged = False;
+    TProgram::pending.what = evNothing;
+    TProgram::memoryReserveExhausted = False;
+    TProgram::appPalette = 0;
+    requestedPalette = -1;
+    userScreen = False;
+    TScreen::clearOnSuspend = True;
+
+    resourceFile = openUsableResourceFile(HUEDEMO_TEST_RSC);
+    ASSERT_NE(resourceFile, nullptr) << "the build's resource file " << HUEDEMO_TEST_RSC;
+}
+
+void AppTest::TearDown() {
+    TObject::destroy(app);
+    app = nullptr;
+    TObject::destroy(resourceFile);
+    resourceFile = nullptr;
+    TScreen::suspend();
+    TScreen::uninstall();
+}
+
+void AppTest::start(std::vector<std::string> arguments) {
+    argumentStore = {"huedemo"};
+    argumentStore.insert(argumentStore.end(), arguments.begin(), arguments.end());
+    argv.clear();
+    for (auto& a : argumentStore)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    commandLineArgc = int(argumentStore.size());
+    commandLineArgv = argv.data();
+    app = new TPaletteDemoApp;
+    constructed = true;
+}
+
+void AppTest::runToEnd() {
+    then([this] { events->command(cmQuit); });
+    app->run();
+}
+
+std::string AppTest::row(int y) {
+    std::string s;
+    for (int x = 0; x < TScreen::screenWidth; ++x)
+        s += char(cellChar(TScreen::at(x, y)));
+    return s;
+}
+
+bool AppTest::screenShows(const std::string& text) {
+    for (int y = 0; y < TScreen::screenHeight; ++y)
+        if (row(y).find(text) != std::string::npos) return true;
+    return false;
+}
+
+uchar AppTest::attrAt(int x, int y) {
+    return cellAttr(TScreen::at(x, y));
+}
+
+int AppTest::windowCount() const {
+    int count = 0;
+    TProgram::deskTop->forEach(
+        [](TView* view, void* n) {
+            if (dynamic_cast<TWindow*>(view)) ++*static_cast<int*>(n);
+        },
+        &count);
+    return count;
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include "app/palette_demo_app.h"
+#include "framework/events/event_source.h"
+#include "framework/screen/memory_display.h"
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Input that a test scripts as a user would give it: events wait in a queue, and each time the
+// program has drawn its screen and waits for input with the queue empty, the next step runs
+// (it may look at the screen and queue more input). Waiting with no step left fails the test.
+class TScriptedEvents : public TEventSource {
+public:
+    bool poll(TEvent& event) override;
+    void wait(int) override;
+    ushort shiftState() const override { return 0; }
+
+    void key(ushort keyCode) { queue.push_back(keyEvent(keyCode)); }
+    void command(ushort command) { queue.push_back(commandEvent(command)); }
+
+    std::deque<TEvent> queue;
+    std::deque<std::function<void()>> steps;
+};
+
+// A memory display that keeps a copy of every frame it is asked to show.
+class TRecordingDisplay : public TMemoryDisplay {
+public:
+    using TMemoryDisplay::TMemoryDisplay;
+    void render(const ushort* cells, int width, int height, const TCursor& cursor,
+                bool whole) override;
+    void acquire() override;
+    void release(bool clear) override;
+
+    std::vector<std::vector<ushort>> frames;
+    std::vector<std::string> handOvers; // "acquire", "release", "release cleared"
+};
+
+// The program on a memory terminal, with the resource file of the build. The application is
+// built by start() with the given command line, so that a test can set the stage first.
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override { setUpTerminal(80, 25, smCO80); }
+    void TearDown() override;
+
+    void setUpTerminal(int width, int height, ushort mode);
+    void start(std::vector<std::string> arguments = {});
+    // Runs the event loop until the script queues cmQuit (added as the last step).
+    void runToEnd();
+    // Steps that run while the program waits.
+    void then(std::function<void()> step) { events->steps.push_back(std::move(step)); }
+
+    // Screen queries on the current frame.
+    static std::string row(int y);
+    static bool screenShows(const std::string& text);
+    static uchar attrAt(int x, int y);
+    int windowCount() const;
+
+    TPaletteDemoApp* app = nullptr;
+    TScriptedEvents* events = nullptr;
+    TRecordingDisplay* display = nullptr;
+    bool constructed = false;
+
+private:
+    std::vector<std::string> argumentStore;
+    std::vector<char*> argv;
+};

@@ -1,0 +1,70 @@
+#include "app/commands.h"
+#include "app/globals.h"
+#include "framework/screen/screen.h"
+#include "tests/app/app_fixture.h"
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DosShell : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        char pattern[] = "/tmp/huedemo-dos-XXXXXX";
+        folder = mkdtemp(pattern);
+        const char* shell = std::getenv("SHELL");
+        savedShell = shell ? shell : "";
+    }
+    void TearDown() override {
+        setenv("SHELL", savedShell.c_str(), 1);
+        fs::remove_all(folder);
+        AppTest::TearDown();
+    }
+
+    // A stand-in interpreter that leaves a mark when it runs.
+    void useShell() {
+        fs::path script = folder / "shell.sh";
+        std::ofstream(script) << "#!/bin/sh\necho ran > " << (folder / "ran").string() << "\n";
+        chmod(script.c_str(), 0755);
+        setenv("SHELL", script.c_str(), 1);
+    }
+
+    void runDosShellCommand() {
+        TEvent event = commandEvent(cmDosShell);
+        testing::internal::CaptureStdout();
+        app->handleEvent(event);
+        output = testing::internal::GetCapturedStdout();
+    }
+
+    fs::path folder;
+    std::string savedShell;
+    std::string output;
+};
+
+TEST_F(DosShell, GivesTheTerminalBackClearedRunsTheShellAndTakesItAgain) {
+    useShell();
+    start();
+    display->handOvers.clear();
+    runDosShellCommand();
+    EXPECT_TRUE(fs::exists(folder / "ran"));
+    EXPECT_EQ(output, "\nType EXIT to return...\n");
+    EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
+    EXPECT_TRUE(userScreen);
+    EXPECT_TRUE(screenShows("Demo")) << "redrawn";
+}
+
+TEST_F(DosShell, WithoutShellNothingStartsButTheScreenIsHandedOverAllTheSame) {
+    setenv("SHELL", "", 1);
+    start();
+    display->handOvers.clear();
+    runDosShellCommand();
+    EXPECT_EQ(output, "\nType EXIT to return...\n");
+    EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
+    EXPECT_TRUE(userScreen);
+}
+
+} // namespace

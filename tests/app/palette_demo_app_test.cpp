@@ -1,0 +1,263 @@
+#include "app/commands.h"
+#include "app/globals.h"
+#include "colour/requested_palette.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/menus/menubar.h"
+#include "framework/menus/statusline.h"
+#include "framework/screen/screen.h"
+#include "framework/views/desktop.h"
+#include "framework/views/window.h"
+#include "tests/app/app_fixture.h"
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+// AllColor and AllBlackWhite colour the desktop's background (entry 1) differently.
+constexpr uchar colorDesktop = 0x07;
+constexpr uchar blackWhiteDesktop = 0x70;
+
+bool sends(TPaletteDemoApp& app, ushort command) {
+    TEvent event = commandEvent(command);
+    app.handleEvent(event);
+    return event.what == evNothing;
+}
+
+TWindow* frontWindow() {
+    return dynamic_cast<TWindow*>(TProgram::deskTop->current);
+}
+
+class PaletteDemoApp : public AppTest {
+protected:
+    // The About box, when the resource file has one, runs on the desktop: Esc closes it.
+    void closeAboutBoxIfShown() {
+        then([this] {
+            if (dynamic_cast<TDialog*>(TProgram::deskTop->current)) events->key(kbEsc);
+        });
+    }
+    void clearPending() { TProgram::pending.what = evNothing; }
+};
+
+TEST_F(PaletteDemoApp, TheFirstFrameIsAlreadyInTheRequestedPalette) {
+    requestedPalette = 1;
+    start();
+    closeAboutBoxIfShown();
+    runToEnd();
+    ASSERT_FALSE(display->frames.empty());
+    const auto& first = display->frames.front();
+    EXPECT_EQ(cellAttr(first[80 * 1]), blackWhiteDesktop);
+    EXPECT_EQ(cellAttr(first[80 * 23 + 79]), blackWhiteDesktop);
+    EXPECT_EQ(TProgram::appPalette, 1);
+}
+
+TEST_F(PaletteDemoApp, StrayParametersGetErrorBoxesOnTheDrawnScreenThenTheAboutBoxComes) {
+    requestedPalette = 1;
+    then([this] {
+        EXPECT_FALSE(constructed);
+        EXPECT_TRUE(screenShows("Invalid command line parameter: foo"));
+        EXPECT_TRUE(screenShows("O"));
+        EXPECT_EQ(attrAt(0, 1), blackWhiteDesktop);
+        EXPECT_NE(row(0).find("Demo"), std::string::npos);
+        EXPECT_NE(row(24).find("Alt+X"), std::string::npos);
+        events->key(kbEnter);
+    });
+    then([this] {
+        EXPECT_TRUE(screenShows("Invalid command line parameter: bar"));
+        EXPECT_FALSE(screenShows("parameter: foo"));
+        events->key(kbEnter);
+    });
+    start({"foo", "/MB", "-Cx.cfg", "bar"});
+    EXPECT_TRUE(events->steps.empty());
+    EXPECT_EQ(TProgram::pending.what, evCommand);
+    EXPECT_EQ(TProgram::pending.message.command, cmAbout);
+}
+
+TEST_F(PaletteDemoApp, WithoutParametersTheAboutRequestIsTheFirstEvent) {
+    start();
+    EXPECT_EQ(display->frames.size(), 0u) << "nothing is shown before the event loop";
+    EXPECT_EQ(TProgram::pending.what, evCommand);
+    EXPECT_EQ(TProgram::pending.message.command, cmAbout);
+}
+
+TEST_F(PaletteDemoApp, TheDispatchHandlesItsCommandsAndLeavesTheOthers) {
+    unsetenv("SHELL");
+    start();
+    clearPending();
+    testing::internal::CaptureStdout(); // the DOS shell's line
+    for (ushort command : std::initializer_list<ushort>{
+             cmTile, cmCascade, cmDosShell, cmRepaint, cmChangePalette, cmCloseAll, cmToggleScreen,
+             cmBlueWindow, cmGrayWindow, cmCyanWindow, cmHelpWindow})
+        EXPECT_TRUE(sends(*app, command)) << "command " << command;
+    testing::internal::GetCapturedStdout();
+    closeAboutBoxIfShown();
+    EXPECT_TRUE(sends(*app, cmAbout));
+    // Commands of later work, and F1, pass untouched.
+    for (ushort command : std::initializer_list<ushort>{
+             cmHelp, cmColors, cmLoadConfig, cmSaveConfig, cmMakePaletteText, cmGrayDialog,
+             cmBlueDialog, cmCyanDialog, cmDefaultButton})
+        EXPECT_FALSE(sends(*app, command)) << "command " << command;
+}
+
+TEST_F(PaletteDemoApp, SampleCommandsInsertTheirWindows) {
+    start();
+    struct {
+        ushort command;
+        const char* title;
+    } cases[] = {{cmBlueWindow, "Blue Window"},
+                 {cmGrayWindow, "Gray Window"},
+                 {cmCyanWindow, "Cyan Window"},
+                 {cmHelpWindow, "Help Window"}};
+    for (auto& c : cases) {
+        sends(*app, c.command);
+        ASSERT_NE(frontWindow(), nullptr);
+        EXPECT_STREQ(frontWindow()->title, c.title);
+    }
+    EXPECT_EQ(windowCount(), 4);
+}
+
+TEST_F(PaletteDemoApp, IdleEnablesTheWindowCommandsOnlyWhileAWindowIsSelected) {
+    start();
+    clearPending();
+    app->idle();
+    for (ushort command : std::initializer_list<ushort>{cmTile, cmCascade, cmCloseAll})
+        EXPECT_FALSE(TView::commandEnabled(command)) << command;
+    EXPECT_EQ(TProgram::pending.message.command, cmMenu) << "the menu bar is activated";
+
+    clearPending();
+    sends(*app, cmBlueWindow);
+    app->idle();
+    for (ushort command : std::initializer_list<ushort>{cmTile, cmCascade, cmCloseAll})
+        EXPECT_TRUE(TView::commandEnabled(command)) << command;
+    EXPECT_EQ(TProgram::pending.what, evNothing);
+
+    sends(*app, cmCloseAll);
+    app->idle();
+    EXPECT_FALSE(TView::commandEnabled(cmTile));
+}
+
+TEST_F(PaletteDemoApp, TheMenuBarIsActiveWhileNoWindowIsOpenAndHotKeysStillWork) {
+    start();
+    closeAboutBoxIfShown();
+    then([this] {
+        EXPECT_TRUE(TProgram::menuBar->getState(sfSelected));
+        events->key(kbEsc);
+    });
+    then([this] {
+        EXPECT_TRUE(TProgram::menuBar->getState(sfSelected)) << "active again at once";
+        events->key(kbF2);
+    });
+    then([this] {
+        EXPECT_FALSE(TProgram::menuBar->getState(sfSelected));
+        EXPECT_TRUE(screenShows("Blue Window"));
+        events->key(kbAltX);
+    });
+    app->run();
+    EXPECT_TRUE(events->steps.empty());
+}
+
+TEST_F(PaletteDemoApp, CloseAllClosesTheVisibleTileableWindowsOnly) {
+    start();
+    sends(*app, cmHelpWindow);
+    sends(*app, cmBlueWindow);
+    TWindow* hidden = frontWindow();
+    hidden->hide();
+    sends(*app, cmGrayWindow);
+    sends(*app, cmCyanWindow);
+    ASSERT_EQ(windowCount(), 4);
+    sends(*app, cmCloseAll);
+    EXPECT_EQ(windowCount(), 2);
+    bool helpLeft = false, hiddenLeft = false;
+    for (TView* v = TProgram::deskTop->first(); v; v = v->nextView()) {
+        helpLeft |=
+            dynamic_cast<TWindow*>(v) && std::strcmp(((TWindow*)v)->title, "Help Window") == 0;
+        hiddenLeft |= v == hidden;
+    }
+    EXPECT_TRUE(helpLeft);
+    EXPECT_TRUE(hiddenLeft);
+}
+
+TEST_F(PaletteDemoApp, TileAndCascadeArrangeTheSampleWindowsOnly) {
+    start();
+    sends(*app, cmHelpWindow);
+    TRect helpBounds = frontWindow()->getBounds();
+    TWindow* help = frontWindow();
+    sends(*app, cmBlueWindow);
+    TWindow* blue = frontWindow();
+    sends(*app, cmGrayWindow);
+    TWindow* gray = frontWindow();
+
+    sends(*app, cmTile);
+    TRect covered = blue->getBounds();
+    covered.Union(gray->getBounds());
+    EXPECT_EQ(covered, TProgram::deskTop->getExtent());
+    EXPECT_EQ(help->getBounds(), helpBounds);
+
+    sends(*app, cmCascade);
+    EXPECT_EQ(help->getBounds(), helpBounds);
+    EXPECT_NE(blue->getBounds().a, gray->getBounds().a);
+}
+
+TEST_F(PaletteDemoApp, ChangePalettesCyclesFromThePaletteInEffectAndRepaintKeepsIt) {
+    start();
+    for (short expected : {1, 2, 3, 0, 1}) {
+        sends(*app, cmChangePalette);
+        EXPECT_EQ(TProgram::appPalette, expected);
+    }
+    requestedPalette = 3;
+    sends(*app, cmRepaint);
+    EXPECT_EQ(TProgram::appPalette, 3);
+    EXPECT_EQ(TScreen::screenMode, smCO80);
+}
+
+TEST_F(PaletteDemoApp, LowMemoryShowsTheOutOfMemoryBoxAndInsertsNothing) {
+    start();
+    TProgram::memoryReserveExhausted = True;
+    then([this] {
+        // The box breaks the text at its width.
+        EXPECT_TRUE(screenShows("Not enough memory for this"));
+        EXPECT_TRUE(screenShows("operation."));
+        EXPECT_TRUE(screenShows("Cancel"));
+        events->key(kbEsc);
+    });
+    sends(*app, cmBlueWindow);
+    EXPECT_TRUE(events->steps.empty());
+    EXPECT_EQ(windowCount(), 0);
+}
+
+class TallScreen : public PaletteDemoApp {
+protected:
+    void SetUp() override { setUpTerminal(80, 50, smCO80); }
+};
+
+TEST_F(TallScreen, ToggleScreenSizeTwiceReturnsToTheStartingModeWithThePaletteKept) {
+    requestedPalette = 3;
+    start();
+    EXPECT_EQ(TProgram::statusLine->origin.y, 24);
+    sends(*app, cmToggleScreen);
+    EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
+    EXPECT_EQ(TScreen::screenHeight, 50);
+    EXPECT_EQ(TProgram::statusLine->origin.y, 49);
+    EXPECT_EQ(TProgram::deskTop->size.y, 48);
+    EXPECT_EQ(TProgram::appPalette, 3);
+    sends(*app, cmToggleScreen);
+    EXPECT_EQ(TScreen::screenMode, smCO80);
+    EXPECT_EQ(TScreen::screenHeight, 25);
+    EXPECT_EQ(TProgram::statusLine->origin.y, 24);
+    EXPECT_EQ(TProgram::appPalette, 3);
+}
+
+class StartedOnTallScreen : public PaletteDemoApp {
+protected:
+    void SetUp() override { setUpTerminal(80, 50, smCO80 | smFont8x8); }
+};
+
+TEST_F(StartedOnTallScreen, TheStatusLineSitsOnTheLastRow) {
+    start();
+    EXPECT_EQ(TScreen::screenHeight, 50);
+    EXPECT_EQ(TProgram::statusLine->origin.y, 49);
+    EXPECT_EQ(TProgram::menuBar->size.x, 80);
+    EXPECT_EQ(TProgram::deskTop->getBounds(), TRect(0, 1, 80, 49));
+}
+
+} // namespace
