@@ -1,9 +1,23 @@
 #include "app/dos_shell.h"
 #include "app/command_interpreter.h"
 #include "app/globals.h"
+#include "framework/screen/screen.h"
 #include "framework/views/application.h"
 #include <cfenv>
 #include <cstdio>
+
+namespace {
+
+// Gives the terminal back without clearing it, whatever TScreen::clearOnSuspend says: the
+// console's own screen is the user screen.
+void suspendKeepingTheConsole(TApplication& application) {
+    Boolean clear = TScreen::clearOnSuspend;
+    TScreen::clearOnSuspend = False;
+    application.suspend();
+    TScreen::clearOnSuspend = clear;
+}
+
+} // namespace
 
 void runDosShell(TApplication& application) {
     application.suspend();
@@ -13,6 +27,16 @@ void runDosShell(TApplication& application) {
     // The interpreter may leave the floating-point state changed.
     std::feclearexcept(FE_ALL_EXCEPT);
     userScreen = True;
+    application.resume();
+    application.redraw();
+}
+
+void showUserScreen(TApplication& application) {
+    suspendKeepingTheConsole(application);
+    // Before any DOS shell the console holds what was there before the program: not the
+    // program's to show, so a cleared screen stands in front of it.
+    if (!userScreen) TScreen::showBlankUserScreen();
+    TScreen::waitForKey();
     application.resume();
     application.redraw();
 }

@@ -105,6 +105,9 @@ bool TPaletteDemoApp::carryOut(ushort command) {
     case cmToggleScreen:
         toggleScreenSize();
         break;
+    case cmUserScreen:
+        showUserScreen(*this);
+        break;
     case cmBlueWindow:
         insertWindow(makeSampleWindow("Blue Window", 0));
         break;

@@ -2,6 +2,7 @@
 #include "app/palette_demo_app.h"
 #include "framework/events/event_source.h"
 #include "framework/screen/memory_display.h"
+#include "framework/screen/user_screen.h"
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,17 +25,21 @@ public:
     std::deque<std::function<void()>> steps;
 };
 
-// A memory display that keeps a copy of every frame it is asked to show.
-class TRecordingDisplay : public TMemoryDisplay {
+// A memory display that keeps a copy of every frame it is asked to show, and records how the
+// program hands the console over and back.
+class TRecordingDisplay : public TMemoryDisplay, public TUserScreenControl {
 public:
     using TMemoryDisplay::TMemoryDisplay;
     void render(const ushort* cells, int width, int height, const TCursor& cursor,
                 bool whole) override;
     void acquire() override;
     void release(bool clear) override;
+    void showBlankScreen() override { handOvers.push_back("blank"); }
+    void waitForKey() override { handOvers.push_back("key"); }
 
     std::vector<std::vector<ushort>> frames;
-    std::vector<std::string> handOvers; // "acquire", "release", "release cleared"
+    // "acquire", "release", "release cleared", "blank", "key"
+    std::vector<std::string> handOvers;
 };
 
 // The program on a memory terminal, with the resource file of the build. The application is

@@ -68,3 +68,36 @@ TEST_F(DosShell, WithoutShellNothingStartsButTheScreenIsHandedOverAllTheSame) {
 }
 
 } // namespace
+
+namespace {
+
+class UserScreen : public AppTest {
+protected:
+    void showIt() {
+        display->handOvers.clear();
+        TEvent event = commandEvent(cmUserScreen);
+        app->handleEvent(event);
+        EXPECT_EQ(event.what, evNothing);
+    }
+};
+
+TEST_F(UserScreen, BeforeAnyDosShellAClearedScreenWaitsForAKeyOverTheUntouchedConsole) {
+    start();
+    showIt();
+    EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release", "blank", "key", "acquire"}));
+    EXPECT_TRUE(TScreen::clearOnSuspend);
+    EXPECT_TRUE(screenShows("Demo")) << "redrawn";
+}
+
+TEST_F(UserScreen, AfterADosShellTheConsoleShowsWhatTheShellLeft) {
+    setenv("SHELL", "", 1);
+    start();
+    testing::internal::CaptureStdout();
+    TEvent shell = commandEvent(cmDosShell);
+    app->handleEvent(shell);
+    testing::internal::GetCapturedStdout();
+    showIt();
+    EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release", "key", "acquire"}));
+}
+
+} // namespace
