@@ -1,0 +1,140 @@
+#pragma once
+// End-to-end harness: runs a program in a detached tmux session of its own (its own server,
+// `tmux -L`), types at it, and reads its screen back with colours.
+//
+//   TmuxSession s("./build/huedemo", TmuxOptions().size(80, 25).env("COLORTERM", "truecolor"));
+//   ASSERT_TRUE(s.waitForText("About"));
+//   s.sendKeys({"Enter"});
+//   TmuxScreen screen = s.capture();
+//   EXPECT_EQ(screen.cell(0, 0).bg, TmuxColor::indexed(7));
+//
+// Waits poll the screen until the expectation holds or the timeout passes: no fixed sleeps,
+// so the tests hold on a loaded machine.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A colour as tmux reports it: the terminal's default, a palette index, or an RGB value.
+struct TmuxColor {
+    enum Kind { none, index, rgb } kind = none;
+    int value = 0; // palette index 0-255, or 0xRRGGBB
+
+    static TmuxColor defaultColor() { return {}; }
+    static TmuxColor indexed(int i) { return {index, i}; }
+    static TmuxColor fromRgb(int rgb) { return {TmuxColor::rgb, rgb}; }
+    friend bool operator==(const TmuxColor&, const TmuxColor&) = default;
+};
+std::string toString(const TmuxColor& c);
+
+struct TmuxCell {
+    std::string text = " "; // the character, UTF-8
+    TmuxColor fg, bg;
+    bool bold = false, underline = false, reverse = false, hidden = false, blink = false;
+};
+
+// One capture of the pane: rows of cells.
+class TmuxScreen {
+public:
+    TmuxScreen() = default;
+    // Parses the output of `capture-pane -p -e -N`.
+    static TmuxScreen parse(std::string_view captured, int width, int height);
+
+    int width() const { return w; }
+    int height() const { return h; }
+    // The cell at column x, row y (0-based); a blank default cell outside the pane.
+    const TmuxCell& cell(int x, int y) const;
+    // Row y as text (UTF-8), trailing blanks included.
+    std::string row(int y) const;
+    // The text of count cells from (x, y).
+    std::string text(int x, int y, int count) const;
+    // All rows, joined by newlines; for messages of failed expectations.
+    std::string dump() const;
+    bool contains(std::string_view text) const;
+    // The first position of text on the screen, if it is there.
+    std::optional<std::pair<int, int>> find(std::string_view text) const;
+
+private:
+    int w = 0, h = 0;
+    std::vector<std::vector<TmuxCell>> rows;
+};
+
+// How the session starts; chain the setters: TmuxOptions().size(100, 50).term("vt100").
+struct TmuxOptions {
+    int width = 80;
+    int height = 25;
+    std::string terminal = "xterm-256color";      // TERM inside the pane
+    std::map<std::string, std::string> variables; // more environment, e.g. COLORTERM
+    std::string directory;                        // working directory; empty: the current one
+
+    TmuxOptions& size(int w, int h) {
+        width = w;
+        height = h;
+        return *this;
+    }
+    TmuxOptions& term(std::string t) {
+        terminal = std::move(t);
+        return *this;
+    }
+    TmuxOptions& env(const std::string& name, std::string value) {
+        variables[name] = std::move(value);
+        return *this;
+    }
+    TmuxOptions& workingDirectory(std::string dir) {
+        directory = std::move(dir);
+        return *this;
+    }
+};
+
+class TmuxSession {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds defaultTimeout{10000};
+
+    // Starts `command` (run by /bin/sh) in a new detached session on a server of its own.
+    // COLORTERM, NO_COLOR and HUEDEMO_ADAPTER are cleared unless the options set them.
+    explicit TmuxSession(const std::string& command, TmuxOptions options = {});
+    // Kills the server and with it the program.
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // tmux key names, each one key: "Enter", "Escape", "F2", "M-x", "C-z", "Up", "a".
+    void sendKeys(const std::vector<std::string>& keys);
+    // Text typed as it is, character by character.
+    void sendLiteral(std::string_view text);
+    // Raw bytes into the pane's input, e.g. a mouse report the terminal would send.
+    void sendBytes(std::string_view bytes);
+    // A mouse click in SGR form at the 0-based cell (x, y): press and release.
+    void click(int x, int y, int button = 0);
+
+    TmuxScreen capture();
+    // Waits until the predicate holds for a capture; false on timeout.
+    bool waitFor(const std::function<bool(const TmuxScreen&)>& predicate,
+                 std::chrono::milliseconds timeout = defaultTimeout);
+    bool waitForText(std::string_view text, std::chrono::milliseconds timeout = defaultTimeout);
+    // Waits until the program has ended; its exit status, or nullopt on timeout. A program
+    // killed by a signal gives 128 + the signal number.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = defaultTimeout);
+
+    void resize(int width, int height);
+    // The process id of the pane's first process (the shell that runs the command).
+    int panePid();
+    // A tmux format of the pane, e.g. "#{alternate_on}", "#{cursor_flag}", "#{mouse_any_flag}".
+    std::string paneFormat(const std::string& format);
+    // Runs a tmux command on this session's server; its standard output.
+    std::string tmux(const std::vector<std::string>& args, int* status = nullptr);
+
+    const std::string& socketName() const { return socket; }
+
+private:
+    std::string socket;
+    std::string target;
+    int width, height;
+};
+
+// Shell-quotes a word for /bin/sh.
+std::string shellQuote(std::string_view word);
