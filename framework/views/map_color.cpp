@@ -3,8 +3,7 @@
 #include "framework/views/group.h"
 
 uchar TView::mapColor(uchar color) {
-    if (color == 0)
-        return errorAttr;
+    if (color == 0) return errorAttr;
     for (const TView* cur = this; cur; cur = cur->owner) {
         const TPalette& p = cur->getPalette();
         if (p.length() == 0) continue;
