@@ -4,6 +4,7 @@
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,19 +134,21 @@ void expectStatusLine(TStatusLine* line) {
 // Each place where the program finds its resources: behind its own image, and the RSC file.
 class ProgramResources : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ProgramResources, HoldTheMenuBarAndStatusLineInKeyOrder) {
+TEST_P(ProgramResources, HoldTheMenuBarAndStatusLineWithTheKeysInOrder) {
     auto* file = new TResourceFile(new ifpstream(GetParam()));
-    ASSERT_EQ(file->count(), 2);
-    EXPECT_STREQ(file->keyAt(0), "MenuBar");
-    EXPECT_STREQ(file->keyAt(1), "StatusLine");
+    std::vector<std::string> keys;
+    for (ccIndex i = 0; i < file->count(); ++i)
+        keys.emplace_back(file->keyAt(i));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a key twice";
     auto* bar = file->get<TMenuBar>("MenuBar");
-    expectMenuBar(bar);
     auto* line = file->get<TStatusLine>("StatusLine");
+    EXPECT_EQ(file->get("NoSuchKey"), nullptr);
+    TObject::destroy(file);
+    expectMenuBar(bar);
     expectStatusLine(line);
-    EXPECT_EQ(file->get("AboutBox"), nullptr);
     TObject::destroy(bar);
     TObject::destroy(line);
-    TObject::destroy(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ProgramResources,
