@@ -1,0 +1,70 @@
+// The real program's early ends: each exit state's message on standard output, written before
+// the terminal is touched (so nothing else reaches the output), and its exit code.
+#include "app/file_names.h"
+#include "tests/app/program_copy.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string syntax(const std::string& program) {
+    return "Command line syntax:\n" + program +
+           " [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]\n";
+}
+
+struct EarlyEnd {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string badParameter; // state 3
+};
+
+class ExitCode : public testing::TestWithParam<EarlyEnd> {};
+
+TEST_P(ExitCode, TheMessageOfTheStateAloneAndTheCodeOfTheState) {
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    auto result = copy.run(GetParam().arguments);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    std::string expected =
+        GetParam().exitCode == 2 ? syntax(copy.path())
+        : GetParam().exitCode == 3
+            ? "Bad parameter: " + GetParam().badParameter + "\n\n" + syntax(copy.path())
+            : "Could not locate or open resource file: my.rsc\n";
+    EXPECT_EQ(result.output, expected);
+}
+
+const std::string tooLongName = "/C" + std::string(fileNameCapacity, 'c');
+
+INSTANTIATE_TEST_SUITE_P(Program, ExitCode,
+                         testing::Values(EarlyEnd{{"/Rmy.rsc"}, 1, ""},
+                                         EarlyEnd{{"-rmy.rsc", "foo"}, 1, ""},
+                                         EarlyEnd{{"/?"}, 2, ""}, EarlyEnd{{"/MB", "-?"}, 2, ""},
+                                         EarlyEnd{{"/Q", "/?"}, 3, "/Q"},
+                                         EarlyEnd{{"foo", "/MX"}, 3, "/MX"},
+                                         EarlyEnd{{"/M"}, 3, "/M"}, EarlyEnd{{"/"}, 3, "/"},
+                                         EarlyEnd{{"/MA", tooLongName}, 3, tooLongName}));
+
+TEST(ProgramFiles, TheSyntaxShowsTheRunningProgramFileWhateverArgv0Says) {
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    auto result = copy.run({"/?"}, "somename");
+    EXPECT_EQ(result.output, syntax(copy.path()));
+}
+
+TEST(ProgramFiles, WithoutResourcesAnywhereTheMessageNamesTheRscFileBesideTheProgram) {
+    ProgramCopy copy(HUEDEMO_PROGRAM, ProgramCopy::stripped);
+    auto result = copy.run({});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "Could not locate or open resource file: " + copy.path() + ".RSC\n");
+}
+
+TEST(ProgramFiles, AResourceFileNamedOnTheCommandLineGetsNoFallback) {
+    ProgramCopy copy(HUEDEMO_PROGRAM, ProgramCopy::stripped);
+    fs::copy_file(HUEDEMO_PROGRAM_RSC, copy.path() + ".RSC");
+    auto result = copy.run({"/R" + (copy.folder() / "my.rsc").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "Could not locate or open resource file: " +
+                                 (copy.folder() / "my.rsc").string() + "\n");
+}
+
+} // namespace
