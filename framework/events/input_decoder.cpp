@@ -172,7 +172,6 @@ uchar modsOf(const Csi& c) {
 }
 
 constexpr size_t maxSequenceLength = 64;
-const std::string_view pasteStart = "\x1b[200~";
 const std::string_view pasteEnd = "\x1b[201~";
 
 // Length of a UTF-8 sequence by its first byte; 0 when it cannot start one.
@@ -199,7 +198,7 @@ std::optional<long> decodeUtf8(std::string_view s, size_t pos, int& length) {
             }
         return std::nullopt;
     }
-    long cp = uchar(s[pos]) & (0x7F >> length);
+    long cp = uchar(s[pos]) & (length == 1 ? 0x7F : 0x7F >> length);
     for (int i = 1; i < length; ++i) {
         uchar b = uchar(s[pos + size_t(i)]);
         if ((b & 0xC0) != 0x80) {
