@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <poll.h>
 #include <unistd.h>
 
@@ -63,8 +64,6 @@ void TTerminalEventSource::wait(int timeoutMs) {
     pollfd fds[2] = {{device->wakeFd(), POLLIN, 0}, {device->inputFd(), POLLIN, 0}};
     nfds_t count = device->acquired() ? 2 : 1;
     int ready = ::poll(fds, count, timeout);
-    // A terminal that hung up reads as ready forever; without it there is nothing to wait for.
-    if (ready > 0 && count == 2 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
-        !(fds[1].revents & POLLIN))
-        ::poll(fds, 1, timeout);
+    // A terminal that hung up would read as ready forever: end as its hang-up signal would.
+    if (ready > 0 && count == 2 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) raise(SIGHUP);
 }

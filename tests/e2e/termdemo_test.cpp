@@ -202,15 +202,18 @@ TEST(TermDemo, TerminalAsFoundAfterANormalEnd) {
     EXPECT_TRUE(s.capture().contains("status=0"));
 }
 
-TEST(TermDemo, TerminalAsFoundAfterSigtermAndTheSameSignalEndsIt) {
-    ScratchDir dir;
-    TmuxSession s(recordedRun(dir));
-    ASSERT_TRUE(s.waitForText(ready));
-    int pid = demoPid(s.capture());
-    ASSERT_GT(pid, 0);
-    kill(pid, SIGTERM);
-    expectTerminalAsFound(s, dir);
-    EXPECT_TRUE(s.capture().contains("status=143")) << s.capture().dump();
+TEST(TermDemo, TerminalAsFoundAfterATerminatingSignalWhichThenEndsIt) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        ScratchDir dir;
+        TmuxSession s(recordedRun(dir));
+        ASSERT_TRUE(s.waitForText(ready));
+        int pid = demoPid(s.capture());
+        ASSERT_GT(pid, 0);
+        kill(pid, sig);
+        expectTerminalAsFound(s, dir);
+        std::string status = "status=" + std::to_string(128 + sig);
+        EXPECT_TRUE(s.capture().contains(status)) << status << "\n" << s.capture().dump();
+    }
 }
 
 TEST(TermDemo, TerminalAsFoundAfterACrash) {
@@ -243,6 +246,13 @@ TEST(TermDemo, CtrlZGivesTheTerminalBackAndFgRedrawsAtTheNewSize) {
     EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1");
     s.sendLiteral("k");
     EXPECT_TRUE(s.waitForText("key 006B")) << "input works again after fg";
+    // Once more without a resize: the alternate screen comes back empty, so only a whole
+    // repaint shows the glyphs again.
+    s.sendKeys({"C-z"});
+    ASSERT_TRUE(s.waitFor([](const TmuxScreen& sc) { return !sc.contains("☺☻♥"); }));
+    s.sendLiteral("fg");
+    s.sendKeys({"Enter"});
+    EXPECT_TRUE(s.waitForText("☺☻♥")) << s.capture().dump();
     s.sendLiteral("q");
     ASSERT_TRUE(s.waitFor([](const TmuxScreen& sc) { return !sc.contains(ready); }));
     s.sendLiteral("stty -g > " + dir.file("after") + "; echo done");

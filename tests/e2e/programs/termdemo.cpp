@@ -104,6 +104,7 @@ int main() {
             redraw = true;
         }
         if (redraw) draw(last, lastDown);
+        TScreen::flush(); // after fg the terminal wants the whole screen again
         TScreen::events().wait(-1);
     }
 }
