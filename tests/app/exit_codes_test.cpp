@@ -20,6 +20,11 @@ struct EarlyEnd {
     std::string badParameter; // state 3
 };
 
+void PrintTo(const EarlyEnd& e, std::ostream* os) {
+    for (auto& a : e.arguments)
+        *os << a.substr(0, 20) << ' ';
+}
+
 class ExitCode : public testing::TestWithParam<EarlyEnd> {};
 
 TEST_P(ExitCode, TheMessageOfTheStateAloneAndTheCodeOfTheState) {

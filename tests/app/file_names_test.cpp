@@ -10,6 +10,10 @@ struct ExtensionCase {
     const char* stem;
 };
 
+void PrintTo(const ExtensionCase& c, std::ostream* os) {
+    *os << '"' << c.path << '"';
+}
+
 class Extension : public testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(Extension, IsReplacedOnTheFileNameOnly) {
@@ -33,6 +37,10 @@ struct FallbackCase {
     const char* programPath;
     bool fallback;
 };
+
+void PrintTo(const FallbackCase& c, std::ostream* os) {
+    *os << '"' << c.resourceName << "\" for \"" << c.programPath << '"';
+}
 
 class Fallback : public testing::TestWithParam<FallbackCase> {};
 

@@ -18,6 +18,10 @@ struct PaletteCase {
     short palette;
 };
 
+void PrintTo(const PaletteCase& c, std::ostream* os) {
+    *os << c.argument;
+}
+
 class PaletteSwitch : public testing::TestWithParam<PaletteCase> {};
 
 TEST_P(PaletteSwitch, ChoosesThePaletteWithAnyCaseAndEitherPrefix) {
@@ -36,6 +40,11 @@ struct BadCase {
     std::vector<std::string> args;
     int badArgument;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (auto& a : c.args)
+        *os << a.substr(0, 20) << ' ';
+}
 
 class BadParameter : public testing::TestWithParam<BadCase> {};
 

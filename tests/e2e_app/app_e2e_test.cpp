@@ -1,0 +1,301 @@
+// The application shell as the user meets it: start-up, menus and hot keys, the DOS shell and
+// the user screen, the ways out with their messages and exit codes, and the terminal left as
+// it was found. Each run uses a copy of the program and its RSC file in a folder of its own.
+#include "tests/e2e/tmux_session.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
+const std::string farewell = "Thank you for using this demo program.";
+const std::string usage = " [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A scratch folder with a copy of a deliverable (and its RSC file, when wanted).
+class Scratch {
+public:
+    explicit Scratch(const std::string& builtProgram, bool withRsc = true) {
+        char pattern[] = "/tmp/huedemo-e2e-XXXXXX";
+        folder = mkdtemp(pattern);
+        fs::path built(builtProgram);
+        name = built.filename().string();
+        fs::copy_file(built, folder / name);
+        if (withRsc) fs::copy_file(built.parent_path() / (name + ".RSC"), folder / (name + ".RSC"));
+    }
+    ~Scratch() { fs::remove_all(folder); }
+
+    std::string program() const { return (folder / name).string(); }
+
+    // Writes an executable /bin/sh script into the folder; its path.
+    std::string script(const std::string& fileName, const std::string& body) const {
+        fs::path path = folder / fileName;
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        chmod(path.c_str(), 0755);
+        return path.string();
+    }
+
+    fs::path folder;
+    std::string name;
+};
+
+// The program run from a shell line that notes the terminal modes before and after it and its
+// exit code, then waits, so that the console can be read once the program has ended.
+class ProgramSession {
+public:
+    ProgramSession(const Scratch& scratch, const std::string& arguments, TmuxOptions options = {}) {
+        std::string dir = shellQuote(scratch.folder.string());
+        std::string line = "stty -g > " + dir + "/modes.before; clear; ./" + scratch.name + " " +
+                           arguments + "; echo \"exit code $?\"; stty -g > " + dir +
+                           "/modes.after; read wait";
+        options.workingDirectory(scratch.folder.string());
+        session = std::make_unique<TmuxSession>(line, options);
+    }
+
+    TmuxSession& operator*() { return *session; }
+    TmuxSession* operator->() { return session.get(); }
+
+    bool waitForExitCode(int code) {
+        return session->waitForText("exit code " + std::to_string(code));
+    }
+    bool closeAboutBox() {
+        if (!session->waitForText(aboutTitle)) return false;
+        session->sendKeys({"Enter"});
+        return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
+    }
+
+    std::unique_ptr<TmuxSession> session;
+};
+
+// The rows of the console from the top, without trailing blanks, up to the last non-empty one.
+std::vector<std::string> consoleLines(const TmuxScreen& screen) {
+    std::vector<std::string> lines;
+    for (int y = 0; y < screen.height(); ++y) {
+        std::string row = screen.row(y);
+        row.erase(row.find_last_not_of(' ') + 1);
+        lines.push_back(row);
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+void expectModesKept(const Scratch& scratch) {
+    std::string before = readFile(scratch.folder / "modes.before");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(readFile(scratch.folder / "modes.after"), before);
+}
+
+class EndToEndDeliverables : public testing::TestWithParam<const char*> {};
+
+TEST_P(EndToEndDeliverables, StartsWithTheAboutBoxAndEndsWithTheFarewellAndCodeZero) {
+    Scratch scratch(GetParam());
+    ProgramSession s(scratch, "");
+    ASSERT_TRUE(s.closeAboutBox()) << s->capture().dump();
+    TmuxScreen screen = s->capture();
+    EXPECT_NE(screen.row(0).find("Demo  Windows  Options"), std::string::npos);
+    EXPECT_NE(screen.row(24).find("F1 Help  Alt+X Exit  Alt+F3 Close"), std::string::npos);
+    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "1");
+    s->sendKeys({"M-x"});
+    ASSERT_TRUE(s.waitForExitCode(0)) << s->capture().dump();
+    std::vector<std::string> lines = consoleLines(s->capture());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "");
+    EXPECT_EQ(lines[lines.size() - 2], farewell);
+    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
+    expectModesKept(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EndToEndDeliverables, testing::Values(HUEDEMO_PATH, HUEDEMOX_PATH));
+
+TEST(EndToEndStartup, AStrayParameterGetsAnErrorBoxBeforeTheAboutBox) {
+    Scratch scratch(HUEDEMO_PATH);
+    ProgramSession s(scratch, "foo /MB");
+    ASSERT_TRUE(s->waitForText("Invalid command line parameter: foo")) << s->capture().dump();
+    EXPECT_FALSE(s->capture().contains(aboutTitle));
+    s->sendKeys({"Enter"});
+    ASSERT_TRUE(s.closeAboutBox()) << s->capture().dump();
+    s->sendKeys({"M-x"});
+    EXPECT_TRUE(s.waitForExitCode(0));
+}
+
+TEST(EndToEndStartup, TheRscFileBesideAProgramWithoutResourcesServes) {
+    Scratch scratch(HUEDEMO_PATH);
+    // The copy cut back to its executable image: its size less the appended resource file.
+    auto rscSize = fs::file_size(scratch.folder / "huedemo.RSC");
+    fs::resize_file(scratch.program(), fs::file_size(scratch.program()) - rscSize);
+    ProgramSession s(scratch, "");
+    ASSERT_TRUE(s.closeAboutBox()) << s->capture().dump();
+    s->sendKeys({"M-x"});
+    EXPECT_TRUE(s.waitForExitCode(0));
+}
+
+TEST(EndToEndMenus, HotKeysAndMenusWorkWhileTheMenuBarIsActive) {
+    Scratch scratch(HUEDEMO_PATH);
+    ProgramSession s(scratch, "");
+    ASSERT_TRUE(s.closeAboutBox());
+    // Alt+Space opens the first menu.
+    s->sendKeys({"M-Space"});
+    ASSERT_TRUE(s->waitForText("Repaint desktop")) << s->capture().dump();
+    s->sendKeys({"Escape", "Escape"});
+    ASSERT_TRUE(s->waitFor([](const TmuxScreen& t) { return !t.contains("Repaint desktop"); }));
+    // F2 inserts a blue window although the menu bar is active.
+    s->sendKeys({"F2"});
+    ASSERT_TRUE(s->waitForText("Blue Window")) << s->capture().dump();
+    // With a window, the Windows menu offers Tile; Alt+F3 closes the window.
+    s->sendKeys({"M-w"});
+    ASSERT_TRUE(s->waitForText("Toggle Screen Size")) << s->capture().dump();
+    s->sendKeys({"Escape"});
+    s->sendKeys({"M-F3"});
+    ASSERT_TRUE(s->waitFor([](const TmuxScreen& t) { return !t.contains("Blue Window"); }))
+        << s->capture().dump();
+    // Alt+D opens the Demo menu; F9 works from inside it.
+    s->sendKeys({"M-d"});
+    ASSERT_TRUE(s->waitForText("Insert Help Window"));
+    s->sendKeys({"Escape", "F9"});
+    ASSERT_TRUE(s->waitForText("Help Window")) << s->capture().dump();
+    s->sendKeys({"M-x"});
+    EXPECT_TRUE(s.waitForExitCode(0));
+}
+
+TEST(EndToEndMenus, StartedOnATallScreenTheStatusLineSitsOnTheLastRowAndFollowsTheToggle) {
+    Scratch scratch(HUEDEMO_PATH);
+    ProgramSession s(scratch, "", TmuxOptions().size(80, 50));
+    ASSERT_TRUE(s.closeAboutBox());
+    const std::string status = "F1 Help  Alt+X Exit";
+    auto statusOnRow = [&](int row) {
+        return s->waitFor(
+            [&](const TmuxScreen& t) { return t.row(row).find(status) != std::string::npos; });
+    };
+    ASSERT_TRUE(statusOnRow(49)) << s->capture().dump();
+    for (int row : {24, 49}) {
+        s->sendKeys({"M-w"});
+        ASSERT_TRUE(s->waitForText("Toggle Screen Size"));
+        s->sendKeys({"g"});
+        ASSERT_TRUE(statusOnRow(row)) << s->capture().dump();
+    }
+    s->sendKeys({"M-x"});
+    EXPECT_TRUE(s.waitForExitCode(0));
+}
+
+// Opens Demo, DOS shell (reached with the arrow keys: its letter D belongs to the dialog item).
+void chooseDosShell(ProgramSession& s) {
+    s->sendKeys({"M-d"});
+    ASSERT_TRUE(s->waitForText("DOS shell"));
+    s->sendKeys({"Up", "Up", "Enter"});
+}
+
+TEST(EndToEndDosShell, RunsTheShellOnTheClearedConsoleAndComesBackAndTheUserScreenShowsIt) {
+    Scratch scratch(HUEDEMO_PATH);
+    std::string shell = scratch.script(
+        "shell.sh", "echo \"shell here, $# arguments\"\nread line\necho \"got $line\"\n");
+    ProgramSession s(scratch, "", TmuxOptions().env("SHELL", shell));
+    ASSERT_TRUE(s.closeAboutBox());
+    chooseDosShell(s);
+    ASSERT_TRUE(s->waitForText("shell here, 0 arguments")) << s->capture().dump();
+    std::vector<std::string> lines = consoleLines(s->capture());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "Type EXIT to return...");
+    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
+    s->sendLiteral("EXIT");
+    s->sendKeys({"Enter"});
+    ASSERT_TRUE(s->waitForText("Demo  Windows  Options")) << s->capture().dump();
+
+    // Alt+F5: the console as the shell left it, until one key (an escape sequence: one key).
+    s->sendKeys({"M-F5"});
+    ASSERT_TRUE(s->waitForText("got EXIT")) << s->capture().dump();
+    EXPECT_FALSE(s->capture().contains("Demo  Windows  Options"));
+    s->sendKeys({"F3"});
+    ASSERT_TRUE(s->waitForText("Demo  Windows  Options")) << s->capture().dump();
+    // Nothing of the key reached the program: F2 still inserts a window as the next key.
+    s->sendKeys({"F2"});
+    ASSERT_TRUE(s->waitForText("Blue Window"));
+    s->sendKeys({"M-x"});
+    EXPECT_TRUE(s.waitForExitCode(0));
+    expectModesKept(scratch);
+}
+
+TEST(EndToEndDosShell, WithoutShellNothingStartsAndTheProgramGoesOn) {
+    Scratch scratch(HUEDEMO_PATH);
+    ProgramSession s(scratch, "", TmuxOptions().env("SHELL", ""));
+    ASSERT_TRUE(s.closeAboutBox());
+    chooseDosShell(s);
+    ASSERT_TRUE(s->waitForText("Demo  Windows  Options"));
+    s->sendKeys({"M-F5"});
+    ASSERT_TRUE(s->waitForText("Type EXIT to return...")) << s->capture().dump();
+    s->sendKeys({"a"});
+    ASSERT_TRUE(s->waitForText("Demo  Windows  Options"));
+    s->sendKeys({"M-x"});
+    EXPECT_TRUE(s.waitForExitCode(0));
+}
+
+TEST(EndToEndUserScreen, BeforeAnyDosShellItIsBlankAndTheConsoleUnderneathIsKept) {
+    Scratch scratch(HUEDEMO_PATH);
+    // The line before the program stays on the console (the program runs on the alternate
+    // screen) until the program's normal end clears it.
+    TmuxOptions options;
+    options.workingDirectory(scratch.folder.string());
+    TmuxSession s("echo console-line; ./huedemo; read wait", options);
+    ASSERT_TRUE(s.waitForText(aboutTitle));
+    s.sendKeys({"Enter"});
+    s.sendKeys({"M-F5"});
+    ASSERT_TRUE(s.waitFor([](const TmuxScreen& t) { return consoleLines(t).empty(); }))
+        << s.capture().dump();
+    s.sendKeys({"Escape"});
+    ASSERT_TRUE(s.waitForText("Demo  Windows  Options"));
+    EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1");
+    s.sendKeys({"M-x"});
+    ASSERT_TRUE(s.waitForText(farewell));
+}
+
+struct EarlyEnd {
+    const char* arguments;
+    int exitCode;
+    std::vector<std::string> message; // with PROGRAM for the program's path
+};
+
+void PrintTo(const EarlyEnd& e, std::ostream* os) {
+    *os << e.arguments;
+}
+
+class EndToEndEarlyEnds : public testing::TestWithParam<EarlyEnd> {};
+
+TEST_P(EndToEndEarlyEnds, WriteTheirMessageOnACleanConsoleWithoutTouchingTheTerminal) {
+    Scratch scratch(HUEDEMO_PATH);
+    // Wide enough for the syntax line with the scratch folder's path.
+    ProgramSession s(scratch, GetParam().arguments, TmuxOptions().size(160, 25));
+    ASSERT_TRUE(s.waitForExitCode(GetParam().exitCode)) << s->capture().dump();
+    std::vector<std::string> expected;
+    for (std::string line : GetParam().message) {
+        if (auto at = line.find("PROGRAM"); at != std::string::npos)
+            line.replace(at, 7, scratch.program());
+        expected.push_back(line);
+    }
+    expected.push_back("exit code " + std::to_string(GetParam().exitCode));
+    EXPECT_EQ(consoleLines(s->capture()), expected);
+    expectModesKept(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, EndToEndEarlyEnds,
+    testing::Values(
+        EarlyEnd{"/Rmy.rsc", 1, {"Could not locate or open resource file: my.rsc"}},
+        EarlyEnd{"-?", 2, {"Command line syntax:", "PROGRAM" + usage}},
+        EarlyEnd{
+            "/Q /?", 3, {"Bad parameter: /Q", "", "Command line syntax:", "PROGRAM" + usage}}));
+
+} // namespace
