@@ -172,6 +172,7 @@ uchar modsOf(const Csi& c) {
 }
 
 constexpr size_t maxSequenceLength = 64;
+const std::string_view pasteStart = "\x1b[200~";
 const std::string_view pasteEnd = "\x1b[201~";
 
 // Length of a UTF-8 sequence by its first byte; 0 when it cannot start one.
@@ -274,11 +275,7 @@ TInputDecoder::Parse TInputDecoder::decodeEscape(size_t& pos, TTimeMs now, bool 
         return Parse::done;
     }
     char second = pending[pos + 1];
-    if (second == '\x1b') { // Esc, then whatever follows on its own
-        emitKey(kbEsc, 0);
-        pos += 1;
-        return Parse::done;
-    }
+    if (second == '\x1b') return decodeDoubleEscape(pos, now, flush);
     if (second == '[' || second == 'O') {
         size_t start = pos;
         Parse p = second == '[' ? decodeCsi(pos, now) : decodeSs3(pos);
@@ -296,6 +293,31 @@ TInputDecoder::Parse TInputDecoder::decodeEscape(size_t& pos, TTimeMs now, bool 
     return p;
 }
 
+// ESC ESC: rxvt and older xterms send Alt+special key as ESC before the key's sequence. An
+// ESC before a mouse report or a paste, or before anything else, is the Esc key itself.
+TInputDecoder::Parse TInputDecoder::decodeDoubleEscape(size_t& pos, TTimeMs now, bool flush) {
+    std::string_view rest = std::string_view(pending).substr(pos + 1);
+    auto escKey = [&] {
+        emitKey(kbEsc, 0);
+        pos += 1;
+        return Parse::done;
+    };
+    if (rest.size() < 3) return flush ? escKey() : Parse::incomplete;
+    bool csi = rest[1] == '[';
+    if (!csi && rest[1] != 'O') return escKey();
+    if (csi && (rest[2] == '<' || rest[2] == 'M')) return escKey();
+    if (csi && rest.size() < pasteStart.size() && pasteStart.substr(0, rest.size()) == rest)
+        return flush ? escKey() : Parse::incomplete;
+    if (rest.substr(0, pasteStart.size()) == pasteStart) return escKey();
+    size_t inner = pos + 1;
+    altPrefix = true;
+    Parse p = csi ? decodeCsi(inner, now) : decodeSs3(inner);
+    altPrefix = false;
+    if (p == Parse::incomplete) return flush ? escKey() : Parse::incomplete;
+    pos = inner;
+    return Parse::done;
+}
+
 TInputDecoder::Parse TInputDecoder::decodeCsi(size_t& pos, TTimeMs now) {
     size_t i = pos + 2;
     auto at = [&](size_t k) { return k < pending.size() ? pending[k] : '\0'; };
@@ -303,7 +325,9 @@ TInputDecoder::Parse TInputDecoder::decodeCsi(size_t& pos, TTimeMs now) {
     if (pending[i] == '[') { // Linux console F1-F5
         if (i + 1 >= pending.size()) return Parse::incomplete;
         char c = pending[i + 1];
-        if (c >= 'A' && c <= 'E') emitKey(codeOf(linuxFunctionKeys[c - 'A'], 0), 0);
+        uchar mods = altPrefix ? modAlt : 0;
+        if (c >= 'A' && c <= 'E')
+            emitKey(codeOf(linuxFunctionKeys[c - 'A'], mods), shiftStateOf(mods));
         pos = i + 2;
         return Parse::done;
     }
@@ -363,7 +387,7 @@ TInputDecoder::Parse TInputDecoder::decodeCsi(size_t& pos, TTimeMs now) {
         }
         const NumberKey* k = find(numberKeys, [&](const NumberKey& e) { return e.number == n; });
         if (!k) return Parse::done;
-        uchar mods = uchar(modsOf(c) | k->mods);
+        uchar mods = uchar(modsOf(c) | k->mods | (altPrefix ? modAlt : 0));
         if (c.final == '$') mods |= modShift;
         if (c.final == '^') mods |= modCtrl;
         if (c.final == '@') mods |= modCtrl | modShift;
@@ -373,7 +397,7 @@ TInputDecoder::Parse TInputDecoder::decodeCsi(size_t& pos, TTimeMs now) {
     const LetterKey* k =
         find(csiLetterKeys, [&](const LetterKey& e) { return e.final == c.final; });
     if (k) {
-        uchar mods = uchar(modsOf(c) | k->mods);
+        uchar mods = uchar(modsOf(c) | k->mods | (altPrefix ? modAlt : 0));
         emitKey(codeOf(k->key, mods), shiftStateOf(mods));
     }
     return Parse::done;
@@ -399,7 +423,7 @@ TInputDecoder::Parse TInputDecoder::decodeSs3(size_t& pos) {
     }
     char final = pending[i];
     pos = i + 1;
-    uchar mods = uchar(((mod > 0 ? mod : 1) - 1) & 0x0F);
+    uchar mods = uchar((((mod > 0 ? mod : 1) - 1) & 0x0F) | (altPrefix ? modAlt : 0));
     if (const LetterKey* k =
             find(ss3LetterKeys, [&](const LetterKey& e) { return e.final == final; })) {
         mods |= k->mods;

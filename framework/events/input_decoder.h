@@ -29,6 +29,7 @@ private:
     void decode(TTimeMs now, bool flush);
     Parse decodeOne(size_t& pos, TTimeMs now, bool flush);
     Parse decodeEscape(size_t& pos, TTimeMs now, bool flush);
+    Parse decodeDoubleEscape(size_t& pos, TTimeMs now, bool flush);
     Parse decodeCsi(size_t& pos, TTimeMs now);
     Parse decodeSs3(size_t& pos);
     Parse decodePlain(size_t& pos, ushort extraShift, bool flush);
@@ -43,5 +44,6 @@ private:
     TTimeMs lastInput = 0;
     ushort lastShift = 0;
     bool inPaste = false;
+    bool altPrefix = false; // decoding a key sequence that an ESC came before
     bool pasteAfterCr = false;
 };

@@ -59,6 +59,11 @@ const KeyCase keyCases[] = {
      {{kbCtrlA, kbCtrlShift}, {kbCtrlX, kbCtrlShift}, {kbCtrlZ, kbCtrlShift}}},
     {"lone Esc after the timeout", "\x1b", {{kbEsc, 0}}},
     {"Esc Esc is two Esc keys", "\x1b\x1b", {{kbEsc, 0}, {kbEsc, 0}}},
+    {"ESC before a special key is Alt (rxvt)",
+     "\x1b\x1b[12~\x1b\x1bOA\x1b\x1b[[B",
+     {{kbAltF2, kbAltShift}, {kbUp, kbAltShift}, {kbAltF2, kbAltShift}}},
+    {"Esc before a paste", "\x1b\x1b[200~p\x1b[201~", {{kbEsc, 0}, {'p', kbPaste}}},
+    {"Esc before Alt+letter", "\x1b\x1bx", {{kbEsc, 0}, {kbAltX, kbAltShift}}},
     {"Alt+letter as ESC prefix",
      "\x1bx\x1b"
      "F",
