@@ -44,6 +44,12 @@ void TTerminalDisplay::render(const ushort* cells, int width, int height, const 
                               bool whole) {
     if (!device->acquired()) return;
     TPoint terminal = device->size();
+    // The terminal shrank and the screen has not been refitted yet: a frame now would wrap and
+    // scroll. The resize event is on its way, and the refit repaints whole.
+    if (width > terminal.x || height > terminal.y) {
+        renderer.invalidate();
+        return;
+    }
     renderer.setTerminalSize(terminal.x, terminal.y);
     frameBytes.clear();
     renderer.render(cells, width, height, cursor, whole, frameBytes);
