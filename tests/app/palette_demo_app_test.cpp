@@ -200,7 +200,11 @@ TEST_F(PaletteDemoApp, TileAndCascadeArrangeTheSampleWindowsOnly) {
 
 TEST_F(PaletteDemoApp, ChangePalettesCyclesFromThePaletteInEffectAndRepaintKeepsIt) {
     start();
-    for (short expected : {1, 2, 3, 0, 1}) {
+    sends(*app, cmRepaint);
+    EXPECT_EQ(attrAt(0, 1), colorDesktop);
+    sends(*app, cmChangePalette);
+    EXPECT_EQ(attrAt(0, 1), blackWhiteDesktop) << "redrawn in the next palette";
+    for (short expected : {2, 3, 0, 1}) {
         sends(*app, cmChangePalette);
         EXPECT_EQ(TProgram::appPalette, expected);
     }

@@ -36,8 +36,11 @@ protected:
     std::string writeResources(const char* fileName, std::initializer_list<const char*> keys) {
         std::string name = (folder / fileName).string();
         auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::trunc));
-        for (const char* key : keys)
-            file->put(new TStringCollection(1, 1), key);
+        for (const char* key : keys) {
+            auto* item = new TStringCollection(1, 1);
+            file->put(item, key);
+            TObject::destroy(item);
+        }
         TObject::destroy(file);
         return name;
     }
