@@ -62,7 +62,10 @@ TEST_F(RendererTest, ShortGapsAreRewrittenAndLongOnesSkipped) {
 }
 
 TEST_F(RendererTest, GapsOfWideGlyphsAreSkipped) {
-    put(0, 0, "a\xCD\xCD\xCD\xCD" "b", 0x1F);
+    put(0, 0,
+        "a\xCD\xCD\xCD\xCD"
+        "b",
+        0x1F);
     render();
     put(0, 0, "A", 0x1F);
     put(5, 0, "B", 0x1F);
