@@ -102,8 +102,11 @@ uchar TRenderer::pickFillAttr() const {
     // Beyond a smaller screen the terminal shows black, as around a PC screen.
     if (style == TColorStyle::monochrome || width < termColumns || height < termRows) return 0x07;
     std::array<int, 256> count{};
+    // The Linux console's bright background is its blink attribute, which an erase may not
+    // carry: fill there only with the eight plain backgrounds.
+    bool plainOnly = style == TColorStyle::linuxConsole;
     for (ushort c : frame)
-        if (cellChar(c) == blankChar) ++count[cellAttr(c)];
+        if (cellChar(c) == blankChar && !(plainOnly && (cellAttr(c) & 0x80))) ++count[cellAttr(c)];
     int best = int(std::max_element(count.begin(), count.end()) - count.begin());
     return count[size_t(best)] == 0 ? 0x07 : uchar(best | 0x07);
 }
