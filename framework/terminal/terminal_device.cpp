@@ -86,8 +86,10 @@ void onTerminate(int sig) {
 }
 
 void onStop(int) {
+    // While the terminal is given back (a command interpreter runs, the user screen shows),
+    // Ctrl+Z belongs to whoever has the terminal, not to the program waiting behind it.
+    if (!state.acquired) return;
     int savedErrno = errno;
-    bool wasAcquired = state.acquired;
     restoreTerminal(TCSANOW);
     struct sigaction dfl {
     }, ours{};
@@ -102,7 +104,7 @@ void onStop(int) {
     sigprocmask(SIG_BLOCK, &tstp, nullptr);
     sigaction(SIGTSTP, &ours, nullptr);
     // Take the terminal back at once, so that a frame cut by the stop ends on our screen.
-    if (wasAcquired) takeTerminal();
+    takeTerminal();
     note(state.continued);
     errno = savedErrno;
 }
