@@ -299,3 +299,18 @@ TEST(TermDemo, AnIdleProgramUsesNoCpu) {
     EXPECT_LE(after - before, 1) << "clock ticks used while idle";
 }
 } // namespace
+
+namespace {
+TEST(TermDemo, CursorIsHiddenUntilShownAtItsPlace) {
+    TmuxSession s(demo);
+    ASSERT_TRUE(s.waitForText(ready));
+    EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "0");
+    s.sendLiteral("c");
+    ASSERT_TRUE(
+        s.waitFor([&](const TmuxScreen&) { return s.paneFormat("#{cursor_flag}") == "1"; }));
+    EXPECT_EQ(s.paneFormat("#{cursor_x},#{cursor_y}"), "2,7");
+    s.sendLiteral("c");
+    EXPECT_TRUE(
+        s.waitFor([&](const TmuxScreen&) { return s.paneFormat("#{cursor_flag}") == "0"; }));
+}
+} // namespace
