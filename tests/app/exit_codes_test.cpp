@@ -1,6 +1,9 @@
 // The real program's early ends: each exit state's message on standard output, written before
 // the terminal is touched (so nothing else reaches the output), and its exit code.
 #include "app/file_names.h"
+#include "framework/collections/stringcollection.h"
+#include "framework/streams/fpstream.h"
+#include "framework/streams/resourcefile.h"
 #include "tests/app/program_copy.h"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -70,6 +73,19 @@ TEST(ProgramFiles, AResourceFileNamedOnTheCommandLineGetsNoFallback) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "Could not locate or open resource file: " +
                                  (copy.folder() / "my.rsc").string() + "\n");
+}
+
+TEST(ProgramFiles, AResourceFileWithoutTheMenuBarIsRefusedAtStartUp) {
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    std::string name = (copy.folder() / "partial.rsc").string();
+    auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::trunc));
+    auto* item = new TStringCollection(1, 1);
+    file->put(item, "StatusLine");
+    TObject::destroy(item);
+    TObject::destroy(file);
+    auto result = copy.run({"/R" + name});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
 }
 
 } // namespace
