@@ -314,3 +314,18 @@ TEST(TermDemo, CursorIsHiddenUntilShownAtItsPlace) {
         s.waitFor([&](const TmuxScreen&) { return s.paneFormat("#{cursor_flag}") == "0"; }));
 }
 } // namespace
+
+namespace {
+TEST(TermDemo, ExitStatusOfTheProgramItself) {
+    struct Case {
+        const char* key;
+        int status;
+    };
+    for (const Case& c : {Case{"q", 0}, Case{"x", 128 + SIGABRT}}) {
+        TmuxSession s(demo);
+        ASSERT_TRUE(s.waitForText(ready));
+        s.sendLiteral(c.key);
+        EXPECT_EQ(s.waitForExit(), c.status) << c.key;
+    }
+}
+} // namespace
