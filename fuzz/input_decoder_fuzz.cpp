@@ -4,13 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// The framework library is built without coverage instrumentation; the decoder's sources are
-// compiled into this target so that the fuzzer sees its branches. The linker then takes
-// these definitions and leaves the library's copies unused.
-#include "framework/events/input_decoder.cpp"
-#include "framework/events/mouse_tracker.cpp"
-#include "framework/screen/cp437.cpp"
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TInputDecoder decoder;
     TTimeMs now = 0;
