@@ -114,11 +114,15 @@ TEST_F(RendererTest, GlyphsAreUtf8AndControlBytesNeverReachTheTerminal) {
     cells[3] = makeCell(0x00, 0x17);
     std::string out = render();
     EXPECT_NE(out.find("☺←≡"), std::string::npos) << out;
-    for (size_t i = 0; i < out.size(); ++i)
-        if (uchar(out[i]) < 0x20) ASSERT_EQ(out[i], '\x1b') << "raw control byte at " << i;
+    // Only escape sequences and the motions CR and LF: no glyph goes out as a control byte.
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (uchar(out[i]) < 0x20) {
+            ASSERT_TRUE(out[i] == '\x1b' || out[i] == '\r' || out[i] == '\n') << "at " << i;
+        }
+    }
 }
 
-TEST_F(RendererTest, TheLastColumnEndsWithAnAbsoluteMove) {
+TEST_F(RendererTest, AfterTheLastColumnACarriageReturnResetsTheColumn) {
     put(0, 0, "abcdef", 0x1F);
     put(0, 1, "ghijkl", 0x1F);
     std::string out = render();
