@@ -150,12 +150,12 @@ void TPaletteDemoApp::cascadeWindows() {
 }
 
 void TPaletteDemoApp::closeAllWindows() {
-    // A window that refuses to close would be found again: stop there instead of looping.
-    TView* refused = nullptr;
+    // A window that refuses to close is found again at once: stop there instead of looping.
+    TView* lastAsked = nullptr;
     while (TView* window = deskTop->firstThat(isTileableAndVisible, nullptr)) {
-        if (window == refused) break;
+        if (window == lastAsked) break;
         message(window, evCommand, cmClose, nullptr);
-        refused = window;
+        lastAsked = window;
     }
 }
 
