@@ -33,6 +33,7 @@
 
 #include "framework/controls/button.h"
 #include "framework/controls/label.h"
+#include "framework/controls/listviewer.h"
 #include "framework/controls/statictext.h"
 #include "framework/controls/textutil.h"
 

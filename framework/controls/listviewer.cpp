@@ -1,0 +1,273 @@
+#include "framework/controls/listviewer.h"
+#include "framework/controls/ctrl_to_arrow.h"
+#include "framework/views/group.h"
+#include "framework/views/scrollbar.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// specialChars offsets of the markers: focused item, selected item, any other.
+constexpr int markFocused = 0;
+constexpr int markSelected = 2;
+constexpr int markNone = 4;
+constexpr int maxItemText = 256;
+} // namespace
+
+TListViewer::TListViewer(const TRect& bounds, ushort aNumCols, TScrollBar* aHScrollBar,
+                         TScrollBar* aVScrollBar)
+    : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar),
+      numCols(short(std::max<ushort>(aNumCols, 1))) {
+    options |= ofFirstClick | ofSelectable;
+    eventMask |= evBroadcast;
+    if (vScrollBar) {
+        // One column pages by a screenful less one line, several columns by whole screens.
+        if (numCols == 1)
+            vScrollBar->setStep(size.y - 1, 1);
+        else
+            vScrollBar->setStep(size.y * numCols, size.y);
+    }
+    if (hScrollBar) hScrollBar->setStep(size.x / numCols, 1);
+}
+
+TPalette& TListViewer::getPalette() const {
+    static TPalette palette("\x1A\x1A\x1B\x1C\x1D", 5);
+    return palette;
+}
+
+void TListViewer::changeBounds(const TRect& bounds) {
+    TView::changeBounds(bounds);
+    if (hScrollBar) hScrollBar->setStep(size.x / numCols, hScrollBar->arStep);
+    if (vScrollBar) vScrollBar->setStep(size.y, vScrollBar->arStep);
+}
+
+void TListViewer::draw() {
+    const bool active = (state & (sfSelected | sfActive)) == (sfSelected | sfActive);
+    const uchar normalColor = uchar(getColor(active ? 1 : 2));
+    const uchar focusedColor = uchar(getColor(3));
+    const uchar selectedColor = uchar(getColor(4));
+    const uchar dividerColor = uchar(getColor(5));
+    const int indent = hScrollBar ? hScrollBar->value : 0;
+    const int width = colWidth();
+    for (int i = 0; i < size.y; ++i) {
+        TDrawBuffer b;
+        for (int j = 0; j < numCols; ++j) {
+            const int item = j * size.y + i + topItem;
+            const int curCol = j * width;
+            uchar color = normalColor;
+            int mark = markNone;
+            if (active && focused == item && range > 0) {
+                color = focusedColor;
+                setCursor(curCol + 1, i);
+                mark = markFocused;
+            } else if (item < range && isSelected(short(item))) {
+                color = selectedColor;
+                mark = markSelected;
+            }
+            b.moveChar(curCol, ' ', color, width);
+            if (item < range) {
+                char text[maxItemText];
+                getText(text, short(item), short(std::min(width + indent + 1, maxItemText)));
+                const int shown = int(std::strlen(text));
+                if (indent < shown) {
+                    // Between the leading blank and the divider.
+                    char visible[maxItemText] = {};
+                    std::strncpy(visible, text + indent, std::max(width - 2, 0));
+                    b.moveStr(curCol + 1, visible, color);
+                }
+                if (showMarkers) {
+                    b.putChar(curCol, specialChars[mark]);
+                    b.putChar(curCol + width - 2, specialChars[mark + 1]);
+                }
+            }
+            b.moveChar(curCol + width - 1, separatorChar, dividerColor, 1);
+        }
+        writeLine(0, i, size.x, 1, b);
+    }
+}
+
+void TListViewer::focusItem(short item) {
+    focused = item;
+    if (item < topItem) {
+        topItem = numCols == 1 ? item : short(item - item % size.y);
+    } else if (item >= topItem + size.y * numCols) {
+        topItem = numCols == 1 ? short(item - size.y + 1)
+                               : short(item - item % size.y - size.y * (numCols - 1));
+    }
+    topItem = std::max<short>(topItem, 0);
+    if (vScrollBar)
+        vScrollBar->setValue(item);
+    else
+        drawView();
+}
+
+void TListViewer::focusItemNum(short item) {
+    if (range == 0) return;
+    focusItem(std::clamp<short>(item, 0, short(range - 1)));
+}
+
+void TListViewer::getText(char* dest, short, short maxLen) {
+    if (maxLen > 0) *dest = '\0';
+}
+
+Boolean TListViewer::isSelected(short item) {
+    return item == focused;
+}
+
+void TListViewer::selectItem(short) {
+    message(owner, evBroadcast, cmListItemSelected, this);
+}
+
+void TListViewer::setRange(short aRange) {
+    range = std::max<short>(aRange, 0);
+    if (focused >= range) focused = short(std::max(range - 1, 0));
+    if (topItem > focused) topItem = focused;
+    if (vScrollBar)
+        vScrollBar->setParams(focused, 0, range - 1, vScrollBar->pgStep, vScrollBar->arStep);
+    else
+        drawView();
+}
+
+void TListViewer::setState(ushort aState, Boolean enable) {
+    TView::setState(aState, enable);
+    if (aState & (sfSelected | sfActive | sfVisible)) {
+        showScrollBar(hScrollBar);
+        showScrollBar(vScrollBar);
+        drawView();
+    }
+}
+
+// The scroll bars are there only while their list can use them.
+void TListViewer::showScrollBar(TScrollBar* bar) {
+    if (!bar) return;
+    if (getState(sfActive) && getState(sfVisible))
+        bar->show();
+    else
+        bar->hide();
+}
+
+void TListViewer::shutDown() {
+    hScrollBar = nullptr;
+    vScrollBar = nullptr;
+    TView::shutDown();
+}
+
+short TListViewer::itemAt(TPoint local) const {
+    return short(local.y + size.y * (local.x / colWidth()) + topItem);
+}
+
+void TListViewer::trackMouse(TEvent& event) {
+    const bool doubleClick = (event.mouse.eventFlags & meDoubleClick) != 0;
+    short newItem = focused;
+    if (mouseInView(event.mouse.where)) newItem = itemAt(makeLocal(event.mouse.where));
+    do {
+        if (newItem != focused) focusItemNum(newItem);
+        drawView();
+        TPoint mouse = makeLocal(event.mouse.where);
+        if (mouseInView(event.mouse.where)) {
+            newItem = itemAt(mouse);
+        } else if (event.what == evMouseAuto) {
+            // Held outside: scroll towards the mouse, one item (or column) per repeat.
+            if (numCols == 1) {
+                if (mouse.y < 0) newItem = short(focused - 1);
+                if (mouse.y >= size.y) newItem = short(focused + 1);
+            } else {
+                if (mouse.x < 0) newItem = short(focused - size.y);
+                if (mouse.x >= size.x) newItem = short(focused + size.y);
+                if (mouse.y < 0) newItem = short(focused - focused % size.y);
+                if (mouse.y >= size.y) newItem = short(focused - focused % size.y + size.y - 1);
+            }
+        }
+    } while (mouseEvent(event, evMouseMove | evMouseAuto));
+    focusItemNum(newItem);
+    drawView();
+    if (doubleClick && newItem < range) selectItem(newItem);
+}
+
+// The item a navigation key moves the focus to; false for a key the list does not take.
+bool TListViewer::keyTarget(TEvent& event, int& newItem) {
+    const int page = size.y * numCols;
+    switch (ctrlToArrow(event.keyDown.keyCode)) {
+    case kbUp:
+        newItem = focused - 1;
+        return true;
+    case kbDown:
+        newItem = focused + 1;
+        return true;
+    case kbRight:
+        if (numCols == 1) return false;
+        newItem = focused + size.y;
+        return true;
+    case kbLeft:
+        if (numCols == 1) return false;
+        newItem = focused - size.y;
+        return true;
+    case kbPgDn:
+        newItem = focused + page;
+        return true;
+    case kbPgUp:
+        newItem = focused - page;
+        return true;
+    case kbHome:
+        newItem = topItem;
+        return true;
+    case kbEnd:
+        newItem = topItem + page - 1;
+        return true;
+    case kbCtrlPgDn:
+        newItem = range - 1;
+        return true;
+    case kbCtrlPgUp:
+        newItem = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TListViewer::handleEvent(TEvent& event) {
+    TView::handleEvent(event);
+    switch (event.what) {
+    case evMouseDown:
+        trackMouse(event);
+        clearEvent(event);
+        break;
+    case evMouseWheel: {
+        // The wheel scrolls as the arrow keys would, one item per notch.
+        if (!mouseInView(event.mouse.where)) break;
+        if (event.mouse.wheel & mwUp) focusItemNum(short(focused - 1));
+        if (event.mouse.wheel & mwDown) focusItemNum(short(focused + 1));
+        drawView();
+        clearEvent(event);
+        break;
+    }
+    case evKeyDown: {
+        int newItem = focused;
+        if (event.keyDown.charScan.charCode == ' ' && focused < range) {
+            selectItem(focused);
+        } else if (!keyTarget(event, newItem)) {
+            break;
+        }
+        focusItemNum(short(std::clamp(newItem, -1, 0x7FFF)));
+        drawView();
+        clearEvent(event);
+        break;
+    }
+    case evBroadcast:
+        handleBroadcast(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void TListViewer::handleBroadcast(TEvent& event) {
+    if (!(options & ofSelectable)) return;
+    void* from = event.message.infoPtr;
+    if (from == nullptr || (from != hScrollBar && from != vScrollBar)) return;
+    if (event.message.command == cmScrollBarClicked) {
+        select();
+    } else if (event.message.command == cmScrollBarChanged) {
+        if (from == vScrollBar) focusItemNum(short(vScrollBar->value));
+        drawView();
+    }
+}
