@@ -11,6 +11,7 @@
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
 #include "framework/views/desktop.h"
+#include <unistd.h>
 
 namespace {
 
@@ -30,9 +31,9 @@ TPaletteDemoApp::TPaletteDemoApp()
     : TProgInit(&TPaletteDemoApp::initStatusLine, &TPaletteDemoApp::initMenuBar,
                 &TPaletteDemoApp::initDeskTop) {
     TScreen::checkSnow = False;
-    // Without a configuration file the screen is initialised in the current mode; this first
-    // setScreenMode draws the first screen, already in the requested palette.
-    setScreenMode(TScreen::screenMode);
+    // Either way exactly one setScreenMode draws the first screen, already in the requested
+    // palette: the loader's with the stored mode, or one in the current mode without a file.
+    access(configFileName, 0) == 0 ? loadConfiguration(False) : setScreenMode(TScreen::screenMode);
     reportStrayParameters();
     TEvent about = commandEvent(cmAbout);
     putEvent(about);
@@ -119,6 +120,9 @@ bool TPaletteDemoApp::carryOut(ushort command) {
         break;
     case cmHelpWindow:
         insertWindow(makeHelpSampleWindow());
+        break;
+    case cmMakePaletteText:
+        makePaletteText();
         break;
     default:
         return false;

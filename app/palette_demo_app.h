@@ -43,6 +43,17 @@ public:
     // Advances requestedPalette from the palette in effect (0, 1, 2, 3, 0) and redraws the
     // whole screen in it.
     void changePalette();
+    // Writes the four application palettes as C source text to PALETTE.DEF in the current
+    // directory; when the file cannot be created nothing is written and nothing is shown.
+    void makePaletteText();
+    // Reads the configuration file named by configFileName into the four palettes, requests
+    // its palette (at start-up only when the command line requested none) and redraws in its
+    // screen mode. A file that does not open, or is damaged, changes nothing and is reported
+    // in an error box (shown on a drawn screen at start-up too).
+    void loadConfiguration(Boolean fromMenu);
+    // Writes the four palettes, the screen mode and the palette in effect to configFileName;
+    // a file that cannot be created is reported in an error box.
+    void saveConfiguration();
 
 private:
     // Carries out a command of the dispatch table; false for any other command.

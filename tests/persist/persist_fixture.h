@@ -1,0 +1,91 @@
+#pragma once
+// The application in a scratch folder of its own, which is also the current directory, with
+// the built-in palettes restored after every test (they are static objects of the
+// application's getPalette that the loader and the tests change in place).
+#include "app/commands.h"
+#include "app/globals.h"
+#include "colour/application_palettes.h"
+#include "colour/requested_palette.h"
+#include "framework/screen/screen.h"
+#include "tests/app/app_fixture.h"
+#include "tests/colour/palette_text.h"
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class PersistTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        char pattern[] = "/tmp/huedemo-persist-XXXXXX";
+        folder = mkdtemp(pattern);
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        useConfigFile((folder / "huedemo.CFG").string());
+    }
+    void TearDown() override {
+        if (app) restoreBuiltInPalettes();
+        AppTest::TearDown();
+        configFileName[0] = '\0';
+        std::filesystem::current_path(previousDirectory);
+        std::filesystem::remove_all(folder);
+    }
+
+    static void useConfigFile(const std::string& name) {
+        std::strncpy(configFileName, name.c_str(), sizeof configFileName - 1);
+    }
+    void restoreBuiltInPalettes() const {
+        for (short k = 0; k < applicationPaletteCount; ++k)
+            std::memcpy(palette(k).data + 1, applicationPaletteEntries(k).data(),
+                        applicationPaletteLength);
+    }
+    // The application palette of selector k, reached as the program reaches it.
+    TPalette& palette(short k) const {
+        const short inEffect = TProgram::appPalette;
+        TProgram::appPalette = k;
+        TPalette& p = app->getPalette();
+        TProgram::appPalette = inEffect;
+        return p;
+    }
+    // The entries 1-158 of palette k at their indices (element 0 unused).
+    std::vector<uchar> entries(short k) const {
+        const TPalette& p = palette(k);
+        return std::vector<uchar>(p.data, p.data + 1 + p.length());
+    }
+    static std::vector<uchar> builtIn(short k) { return palette_text::expected(k); }
+
+    static std::string readFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    // Starts the application without its About box and the first screen drawn.
+    void startQuietly() {
+        start();
+        TProgram::pending.what = evNothing;
+    }
+    bool sends(ushort command) {
+        TEvent event = commandEvent(command);
+        app->handleEvent(event);
+        return event.what == evNothing;
+    }
+    // Closes the error box that the next wait finds on the screen, noting its text.
+    void expectErrorBox(const std::string& text) {
+        then([this, text] {
+            EXPECT_TRUE(screenShows(text)) << "no box with: " << text;
+            events->key(kbEnter);
+        });
+    }
+
+    std::filesystem::path folder;
+
+private:
+    std::filesystem::path previousDirectory;
+};
