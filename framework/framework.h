@@ -32,6 +32,7 @@
 #include "framework/dialogs/msgbox.h"
 
 #include "framework/controls/button.h"
+#include "framework/controls/inputline.h"
 #include "framework/controls/label.h"
 #include "framework/controls/listviewer.h"
 #include "framework/controls/statictext.h"
