@@ -126,6 +126,20 @@ TEST_F(PaletteText, ShowsAnEditedEntryOnlyWhereItWasEditedAndKeepsThePaletteInEf
     EXPECT_EQ(after[lastLineOfMonochrome].substr(5 + (extended ? 5 : 0) * 4, 4), "\\x5A");
 }
 
+TEST_F(PaletteText, ShowsTheLoadedPalettesAfterAConfigurationFile) {
+    std::vector<std::vector<uchar>> loaded;
+    for (short k = 0; k < 4; ++k)
+        loaded.push_back(builtIn(k));
+    loaded[3][1] = 0x2A;
+    loaded[0][158] = 0x01;
+    writeFile(configFileName, configurationRecord(loaded, smCO80, 0));
+    startQuietly();
+    const std::vector<std::string> lines = export_();
+    ASSERT_EQ(lines.size(), 59u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(decode(itemLines(lines, k)), loaded[size_t(k)]) << "palette " << k;
+}
+
 TEST_F(PaletteText, RunTwiceLeavesOneFileOfTheSecondRun) {
     startQuietly();
     writeFile(folder / "PALETTE.DEF", std::string(5000, 'x'));

@@ -17,6 +17,22 @@
 #include <unistd.h>
 #include <vector>
 
+// A record as the layout gives it: the four palettes with their length bytes, the mode word
+// and the selector word, little-endian.
+inline std::string configurationRecord(const std::vector<std::vector<uchar>>& palettes, ushort mode,
+                                       short selector) {
+    std::string bytes;
+    for (const auto& entries : palettes) {
+        bytes += char(158);
+        bytes.append(entries.begin() + 1, entries.end());
+    }
+    bytes += char(mode & 0xFF);
+    bytes += char(mode >> 8);
+    bytes += char(ushort(selector) & 0xFF);
+    bytes += char(ushort(selector) >> 8);
+    return bytes;
+}
+
 class PersistTest : public AppTest {
 protected:
     void SetUp() override {
@@ -54,7 +70,9 @@ protected:
     // The entries 1-158 of palette k at their indices (element 0 unused).
     std::vector<uchar> entries(short k) const {
         const TPalette& p = palette(k);
-        return std::vector<uchar>(p.data, p.data + 1 + p.length());
+        std::vector<uchar> values(p.data, p.data + 1 + p.length());
+        values[0] = 0;
+        return values;
     }
     static std::vector<uchar> builtIn(short k) { return palette_text::expected(k); }
 
