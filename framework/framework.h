@@ -32,6 +32,10 @@
 #include "framework/dialogs/msgbox.h"
 
 #include "framework/controls/button.h"
+#include "framework/controls/histlist.h"
+#include "framework/controls/history.h"
+#include "framework/controls/historyviewer.h"
+#include "framework/controls/historywindow.h"
 #include "framework/controls/inputline.h"
 #include "framework/controls/label.h"
 #include "framework/controls/listviewer.h"

@@ -138,11 +138,22 @@ void TListViewer::setState(ushort aState, Boolean enable) {
 
 // The scroll bars are there only while their list can use them.
 void TListViewer::showScrollBar(TScrollBar* bar) {
-    if (!bar) return;
+    if (!bar || !isPeer(bar)) return;
     if (getState(sfActive) && getState(sfVisible))
         bar->show();
     else
         bar->hide();
+}
+
+// Whether bar is still among the owner's views: a group that is being destroyed frees its
+// views one by one, so a scroll bar may be gone while this list is still being removed. Only
+// the addresses are compared.
+bool TListViewer::isPeer(const TScrollBar* bar) const {
+    if (owner == nullptr || owner->last == nullptr) return false;
+    for (TView* v = owner->last->next;; v = v->next) {
+        if (v == bar) return true;
+        if (v == owner->last) return false;
+    }
 }
 
 void TListViewer::shutDown() {

@@ -58,4 +58,5 @@ private:
     bool keyTarget(TEvent& event, int& newItem);
     void handleBroadcast(TEvent& event);
     void showScrollBar(TScrollBar* bar);
+    bool isPeer(const TScrollBar* bar) const;
 };

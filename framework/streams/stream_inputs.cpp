@@ -1,6 +1,7 @@
 // The records of the text controls.
 //   TInputLine: the TView record, maxLen, curPos, firstPos, selStart, selEnd (16-bit
 //   words), the text (a string).
+#include "framework/controls/history.h"
 #include "framework/controls/inputline.h"
 #include "framework/streams/objstrm.h"
 #include <algorithm>
@@ -44,5 +45,29 @@ void* TInputLine::read(ipstream& is) {
     firstPos = std::min(firstPos, curPos);
     selEnd = std::min(selEnd, len);
     selStart = std::min(selStart, selEnd);
+    return this;
+}
+
+// THistory: the TView record, the input line (a peer reference), historyId (16 bits).
+const char* const THistory::name = "THistory";
+
+TStreamable* THistory::build() {
+    return new THistory(streamableInit);
+}
+
+TStreamableClass RHistory(THistory::name, THistory::build, streamableOffset<THistory>());
+
+THistory::THistory(StreamableInit s) : TView(s) {}
+
+void THistory::write(opstream& os) {
+    TView::write(os);
+    os.writePeerViewPtr(link);
+    os.writeWord(historyId);
+}
+
+void* THistory::read(ipstream& is) {
+    TView::read(is);
+    is.readPeerViewPtr(link);
+    historyId = is.readWord();
     return this;
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/core/types.h"
+
+// The history lists: for each history id (0-255) the strings entered into input lines of
+// that id, the most recent first. All lists share one store of historySize bytes (a string
+// costs its length plus 3); when it is full the oldest strings of any list go first.
+
+// Records str as the most recent entry of list id; an equal older entry is dropped, an empty
+// string is ignored.
+void historyAdd(uchar id, const char* str);
+// The number of entries of list id.
+ushort historyCount(uchar id);
+// Entry index of list id (0 = the most recent), or null when there is none.
+const char* historyStr(uchar id, int index);
+// Empties every list.
+void clearHistory();
+
+// The size of the store in bytes; read when strings are added.
+extern ushort historySize;
