@@ -38,7 +38,9 @@
 #include "framework/controls/historywindow.h"
 #include "framework/controls/inputline.h"
 #include "framework/controls/label.h"
+#include "framework/controls/listbox.h"
 #include "framework/controls/listviewer.h"
+#include "framework/controls/sortedlistbox.h"
 #include "framework/controls/statictext.h"
 #include "framework/controls/textutil.h"
 
