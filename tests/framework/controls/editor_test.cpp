@@ -87,6 +87,10 @@ struct EditCase {
     uint cursor;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Each case starts with the text loaded and the cursor at its start.
 const EditCase editCases[] = {
     {"BackspaceAtTheStartDoesNothing", "ab", {{kbBack}}, "ab", 0},
