@@ -32,6 +32,7 @@
 #include "framework/dialogs/msgbox.h"
 
 #include "framework/controls/button.h"
+#include "framework/controls/editor.h"
 #include "framework/controls/histlist.h"
 #include "framework/controls/history.h"
 #include "framework/controls/historyviewer.h"
@@ -40,6 +41,7 @@
 #include "framework/controls/label.h"
 #include "framework/controls/listbox.h"
 #include "framework/controls/listviewer.h"
+#include "framework/controls/memo.h"
 #include "framework/controls/sortedlistbox.h"
 #include "framework/controls/statictext.h"
 #include "framework/controls/textutil.h"
