@@ -139,8 +139,11 @@ private:
         w->options |= ofTileable;
         TRect inside = w->getExtent();
         inside.grow(-2, -2);
-        w->insert(new TStaticText(inside, "Drag the title to move, the corner to resize. "
-                                          "F5 zooms, Ctrl+F5 sizes by keyboard."));
+        auto* text = new TStaticText(inside, "Drag the title to move, the corner to resize. "
+                                             "F5 zooms, Ctrl+F5 sizes by keyboard.");
+        // The text follows the window's size, so it never covers the frame of a smaller one.
+        text->growMode = gfGrowHiX | gfGrowHiY;
+        w->insert(text);
         insertWindow(w);
     }
 
