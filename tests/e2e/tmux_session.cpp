@@ -122,6 +122,13 @@ void applySgr(const std::vector<int>& params, TmuxCell& a) {
     }
 }
 
+// An SGR mouse report at the 0-based cell (x, y); end is 'M' for press or motion, 'm' for
+// release.
+std::string sgrMouse(int button, int x, int y, char end) {
+    return "\x1b[<" + std::to_string(button) + ";" + std::to_string(x + 1) + ";" +
+           std::to_string(y + 1) + end;
+}
+
 size_t utf8Length(unsigned char b) {
     return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
 }
@@ -295,9 +302,13 @@ void TmuxSession::sendBytes(std::string_view bytes) {
 }
 
 void TmuxSession::click(int x, int y, int button) {
-    std::string at =
-        std::to_string(button) + ";" + std::to_string(x + 1) + ";" + std::to_string(y + 1);
-    sendBytes("\x1b[<" + at + "M\x1b[<" + at + "m");
+    sendBytes(sgrMouse(button, x, y, 'M') + sgrMouse(button, x, y, 'm'));
+}
+
+void TmuxSession::drag(int fromX, int fromY, int toX, int toY) {
+    constexpr int heldLeftMotion = 32;
+    sendBytes(sgrMouse(0, fromX, fromY, 'M') + sgrMouse(heldLeftMotion, toX, toY, 'M') +
+              sgrMouse(0, toX, toY, 'm'));
 }
 
 TmuxScreen TmuxSession::capture() {

@@ -110,6 +110,9 @@ public:
     void sendBytes(std::string_view bytes);
     // A mouse click in SGR form at the 0-based cell (x, y): press and release.
     void click(int x, int y, int button = 0);
+    // A left-button drag in SGR form: press at (fromX, fromY), one motion to (toX, toY) with
+    // the button held, release there.
+    void drag(int fromX, int fromY, int toX, int toY);
 
     TmuxScreen capture();
     // Waits until the predicate holds for a capture; false on timeout.
