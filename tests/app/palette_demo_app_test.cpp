@@ -92,10 +92,9 @@ TEST_F(PaletteDemoApp, TheDispatchHandlesItsCommandsAndLeavesTheOthers) {
     testing::internal::GetCapturedStdout();
     closeAboutBoxIfShown();
     EXPECT_TRUE(sends(*app, cmAbout));
-    // Commands of later work, and F1, pass untouched.
-    for (ushort command : std::initializer_list<ushort>{
-             cmHelp, cmColors, cmLoadConfig, cmSaveConfig, cmMakePaletteText, cmGrayDialog,
-             cmBlueDialog, cmCyanDialog, cmDefaultButton})
+    // Commands that no one handles pass untouched: F1 and the object-colours dialog's buttons.
+    for (ushort command :
+         std::initializer_list<ushort>{cmHelp, cmDefaultButton, cmEnabledButton, cmDisabledButton})
         EXPECT_FALSE(sends(*app, command)) << "command " << command;
 }
 
