@@ -80,6 +80,30 @@ TEST_F(PaletteDemoApp, WithoutParametersTheAboutRequestIsTheFirstEvent) {
     EXPECT_EQ(TProgram::pending.message.command, cmAbout);
 }
 
+TEST_F(PaletteDemoApp, EachAboutBoxIsAFreshCopyOfTheResource) {
+    // The 46 x 11 box centred on the 80 x 23 desktop.
+    const TRect centred(17, 6, 63, 17);
+    auto shownAbout = [] { return dynamic_cast<TDialog*>(TProgram::deskTop->current); };
+    start();
+    then([&] {
+        ASSERT_NE(shownAbout(), nullptr);
+        EXPECT_EQ(shownAbout()->getBounds(), centred);
+        shownAbout()->moveTo(0, 0);
+        events->key(kbEsc);
+    });
+    then([&] {
+        EXPECT_EQ(shownAbout(), nullptr) << "closed and gone";
+        events->command(cmAbout);
+    });
+    then([&] {
+        ASSERT_NE(shownAbout(), nullptr);
+        EXPECT_EQ(shownAbout()->getBounds(), centred) << "the moved box is not shown again";
+        events->key(kbEsc);
+    });
+    runToEnd();
+    EXPECT_TRUE(events->steps.empty());
+}
+
 TEST_F(PaletteDemoApp, TheDispatchHandlesItsCommandsAndLeavesTheOthers) {
     unsetenv("SHELL");
     start();
