@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -189,6 +190,44 @@ TEST(EndToEndMenus, StartedOnATallScreenTheStatusLineSitsOnTheLastRowAndFollowsT
     }
     s->sendKeys({"M-x"});
     EXPECT_TRUE(s.waitForExitCode(0));
+}
+
+// Clock ticks (user and system time) that process pid has used so far.
+long cpuTicks(int pid) {
+    std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream in(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(field);
+    return ticks;
+}
+
+// Ticks used in a measuring window in which the program is given nothing to do.
+long idleTicks(int pid) {
+    long before = cpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    return cpuTicks(pid) - before;
+}
+
+// The idle step puts cmMenu while no window is open: neither the active menu bar nor an error
+// box, which discards those events, may turn that into a busy loop.
+TEST(EndToEndIdle, NoCpuIsUsedUnderAnErrorBoxNorWithTheMenuBarActive) {
+    Scratch scratch(HUEDEMO_PATH);
+    TmuxOptions options;
+    options.workingDirectory(scratch.folder.string());
+    TmuxSession s("exec ./huedemo foo", options);
+    ASSERT_TRUE(s.waitForText("Invalid command line parameter: foo")) << s.capture().dump();
+    const int pid = s.panePid();
+    EXPECT_LE(idleTicks(pid), 1) << "under the error box";
+    s.sendKeys({"Enter"});
+    ASSERT_TRUE(s.waitForText(aboutTitle));
+    s.sendKeys({"Enter"});
+    // The menu bar's selection (AllColor "Selection bar", blue) on its first item.
+    ASSERT_TRUE(s.waitFor([](const TmuxScreen& t) {
+        return !t.contains(aboutTitle) && t.cell(1, 0).bg == TmuxColor::indexed(4);
+    })) << s.capture().dump();
+    EXPECT_LE(idleTicks(pid), 1) << "with the menu bar active";
 }
 
 // Opens Demo, DOS shell (reached with the arrow keys: its letter D belongs to the dialog item).
