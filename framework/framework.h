@@ -32,6 +32,8 @@
 #include "framework/dialogs/msgbox.h"
 
 #include "framework/controls/button.h"
+#include "framework/controls/checkboxes.h"
+#include "framework/controls/cluster.h"
 #include "framework/controls/editor.h"
 #include "framework/controls/histlist.h"
 #include "framework/controls/history.h"
@@ -42,6 +44,8 @@
 #include "framework/controls/listbox.h"
 #include "framework/controls/listviewer.h"
 #include "framework/controls/memo.h"
+#include "framework/controls/radiobuttons.h"
+#include "framework/controls/sitem.h"
 #include "framework/controls/sortedlistbox.h"
 #include "framework/controls/statictext.h"
 #include "framework/controls/textutil.h"

@@ -1,6 +1,7 @@
 // The class palettes of the dialog and its controls, alone in one translation unit: a
 // program that needs other control palettes links its own version of these definitions.
 #include "framework/controls/button.h"
+#include "framework/controls/cluster.h"
 #include "framework/controls/label.h"
 #include "framework/dialogs/dialog.h"
 
@@ -34,5 +35,12 @@ TPalette& TButton::getPalette() const {
 // Label: normal text, selected text, normal shortcut, selected shortcut (dialog entries 7-9).
 TPalette& TLabel::getPalette() const {
     static TPalette palette("\x07\x08\x09\x09", 4);
+    return palette;
+}
+
+// Cluster: normal text, selected text, normal shortcut, selected shortcut (dialog entries
+// 16-18); without a fifth entry disabled items are drawn as normal ones.
+TPalette& TCluster::getPalette() const {
+    static TPalette palette("\x10\x11\x12\x12", 4);
     return palette;
 }
