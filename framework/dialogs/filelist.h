@@ -1,0 +1,28 @@
+#pragma once
+#include "framework/controls/sortedlistbox.h"
+
+class TFileCollection;
+struct TSearchRec;
+
+// The entries of one directory in two columns: ".." to go up, the other directories (shown
+// with a trailing '/'), then the files that match the dialog's pattern. Focusing an entry
+// tells the owner (cmFileFocused), choosing one with a double click or Space too
+// (cmFileDoubleClicked); both carry the TSearchRec. Typing finds a file by its name, with
+// Shift a directory. It owns its list and has no data record of its own.
+class TFileList : public TSortedListBox {
+public:
+    TFileList(const TRect& bounds, TScrollBar* aScrollBar);
+    ~TFileList() override;
+
+    ushort dataSize() override;
+    void focusItem(short item) override;
+    void getData(void* rec) override;
+    void* getKey(const char* s) override;
+    void getText(char* dest, short item, short maxLen) override;
+    void selectItem(short item) override;
+    void setData(void* rec) override;
+
+    // Lists directory (an absolute path ending in '/') with the files that match pattern.
+    void readDirectory(const char* directory, const char* pattern);
+    TFileCollection* fileList();
+};

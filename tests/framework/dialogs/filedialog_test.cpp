@@ -1,0 +1,276 @@
+#include "framework/controls/histlist.h"
+#include "framework/dialogs/filecollection.h"
+#include "framework/dialogs/filedialog.h"
+#include "framework/dialogs/fileinputline.h"
+#include "framework/dialogs/filelist.h"
+#include "framework/dialogs/searchrec.h"
+#include "tests/framework/controls/scripted_app.h"
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of configuration files and others, listed by a file dialog whose wildcard is the
+// full path of one configuration file, as the program's dialogs are.
+class FileDialogTest : public ScriptedAppTest {
+protected:
+    FileDialogTest() {
+        char pattern[] = "/tmp/filedialog-XXXXXX";
+        folder = mkdtemp(pattern);
+        for (const char* name :
+             {"alpha.CFG", "beta.cfg", "gamma.txt", ".hidden.CFG", "sub/inner.CFG"})
+            makeFile(name, 10);
+        makeFile("alpha.CFG", 1234);
+        fs::create_directory(folder / "zdir");
+        fs::create_directory(folder / ".git");
+        clearHistory();
+    }
+    ~FileDialogTest() override {
+        fs::remove_all(folder);
+        clearHistory();
+    }
+
+    void makeFile(const std::string& name, int size) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << std::string(size_t(size), 'x');
+    }
+    std::string inFolder(const std::string& name) const { return (folder / name).string(); }
+
+    TFileDialog* make(ushort options = fdOpenButton) {
+        dialog = new TFileDialog(inFolder("huedemo.CFG").c_str(), "Load Configuration", "~N~ame",
+                                 options, 100);
+        return dialog;
+    }
+    // Runs the dialog on name (set before, read back unless cancelled); the stages queued
+    // before drive it. A dialog still open when they are used up is cancelled.
+    ushort execute(TFileDialog* d, std::string& name) {
+        std::vector<char> buffer(maxPath, '\0');
+        std::memcpy(buffer.data(), name.c_str(), name.size() + 1);
+        addEscape(6);
+        const ushort result = app.executeDialog(d, buffer.data());
+        app.stages.clear();
+        dialog = nullptr;
+        name = buffer.data();
+        return result;
+    }
+    void addEscape(int times) {
+        thenAtIdle([this, times] {
+            if (times == 6) ADD_FAILURE() << "the dialog is still open";
+            term.key(kbEsc);
+            if (times > 1) addEscape(times - 1);
+        });
+    }
+
+    std::vector<std::string> listed() const {
+        std::vector<std::string> texts;
+        for (short i = 0; i < dialog->fileList->range; ++i) {
+            char text[300];
+            dialog->fileList->getText(text, i, sizeof text);
+            texts.push_back(text);
+        }
+        return texts;
+    }
+    void type(const std::string& s) {
+        for (char c : s)
+            term.key(ushort(uchar(c)));
+    }
+    static bool screenShows(const std::string& text) {
+        for (int y = 0; y < 25; ++y)
+            if (MemoryTerminal::row(y).find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    bool dialogShows(const std::string& text) const {
+        const TPoint corner = dialog->makeGlobal({0, 0});
+        for (int y = 0; y < dialog->size.y; ++y)
+            if (MemoryTerminal::text(corner.x, corner.y + y, dialog->size.x).find(text) !=
+                std::string::npos)
+                return true;
+        return false;
+    }
+
+    fs::path folder;
+    TFileDialog* dialog = nullptr;
+};
+
+TEST_F(FileDialogTest, ListsTheWildcardsFolderWithItsExtensionAsThePattern) {
+    make();
+    EXPECT_EQ(std::string(dialog->wildCard), "*.CFG");
+    EXPECT_EQ(std::string(dialog->directory), folder.string() + "/");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"../", "sub/", "zdir/", "alpha.CFG", "beta.cfg"}))
+        << "directories first, hidden entries and other extensions left out";
+    std::string name = inFolder("huedemo.CFG");
+    thenAtIdle([&] {
+        EXPECT_EQ(std::string(dialog->fileName->data), name) << "setData shows the name";
+        EXPECT_TRUE(screenShows(" Load Configuration "));
+        for (const char* text : {"Name", "Files", "Open", "Cancel", "sub/", "alpha.CFG"})
+            EXPECT_TRUE(screenShows(text)) << text;
+        EXPECT_TRUE(screenShows(folder.string() + "/*.CFG")) << "the info pane's first line";
+        term.key(kbEsc);
+    });
+    EXPECT_EQ(execute(dialog, name), cmCancel);
+    EXPECT_EQ(name, inFolder("huedemo.CFG")) << "a cancelled dialog leaves the name alone";
+}
+
+TEST_F(FileDialogTest, TheChosenNameComesBackAsAFullPath) {
+    struct Case {
+        const char* typed;
+        std::string expected;
+    } cases[] = {
+        {"newname", inFolder("newname.CFG")},      {"  newname  ", inFolder("newname.CFG")},
+        {"other.dat", inFolder("other.dat")},      {"sub/deeper", inFolder("sub/deeper.CFG")},
+        {"sub/../beta.cfg", inFolder("beta.cfg")}, {"/tmp/elsewhere", "/tmp/elsewhere.CFG"},
+        {"alpha.CFG", inFolder("alpha.CFG")},
+    };
+    for (const Case& c : cases) {
+        make();
+        thenAtIdle([&] {
+            term.key(kbCtrlY);
+            type(c.typed);
+            term.key(kbEnter);
+        });
+        std::string name = inFolder("huedemo.CFG");
+        EXPECT_EQ(execute(dialog, name), cmFileOpen) << c.typed;
+        EXPECT_EQ(name, c.expected) << c.typed;
+    }
+}
+
+TEST_F(FileDialogTest, OpeningADirectoryListsItInsteadOfEnding) {
+    make();
+    std::string name;
+    thenAtIdle([&] {
+        term.key(kbCtrlY);
+        type("sub");
+        term.key(kbEnter);
+    });
+    thenAtIdle([&] {
+        EXPECT_EQ(std::string(dialog->directory), inFolder("sub") + "/");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"../", "inner.CFG"}));
+        EXPECT_TRUE(screenShows(inFolder("sub") + "/*.CFG"));
+        // From the list: Enter opens the focused entry through the name field.
+        term.key(kbEnter);
+    });
+    thenAtIdle([&] {
+        EXPECT_EQ(std::string(dialog->directory), folder.string() + "/") << "back up by ..";
+        term.key(kbDown);
+        term.key(kbDown);
+        term.key(kbDown);
+        term.key(kbEnter);
+    });
+    EXPECT_EQ(execute(dialog, name), cmFileOpen);
+    EXPECT_EQ(name, inFolder("alpha.CFG"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileDialogTest, ADoubleClickedFileEndsTheDialogWithItsPath) {
+    make();
+    std::string name;
+    thenAtIdle([&] {
+        // Items run down the first column: "../", "sub/", "zdir/", "alpha.CFG".
+        TPoint at = dialog->fileList->makeGlobal({1, 3});
+        term.click(at.x, at.y);
+        term.click(at.x, at.y, true);
+    });
+    EXPECT_NE(execute(dialog, name), cmCancel);
+    EXPECT_EQ(name, inFolder("alpha.CFG"));
+}
+
+TEST_F(FileDialogTest, ANameThatCannotNameAFileIsRefusedWithAMessage) {
+    for (std::string typed : {std::string("nosuchdir/file"), std::string(4000, 'n')}) {
+        make();
+        thenAtIdle([&] {
+            term.key(kbCtrlY);
+            type(typed);
+            term.key(kbEnter);
+        });
+        thenAtIdle([&] {
+            EXPECT_TRUE(screenShows("Invalid file name.")) << typed.substr(0, 20);
+            term.key(kbEnter);
+        });
+        thenAtIdle([&] {
+            EXPECT_FALSE(screenShows("Invalid file name."));
+            EXPECT_TRUE(screenShows(" Load Configuration ")) << "the dialog stays";
+            term.key(kbEsc);
+        });
+        std::string name = "unchanged";
+        EXPECT_EQ(execute(dialog, name), cmCancel);
+        EXPECT_EQ(name, "unchanged");
+    }
+}
+
+TEST_F(FileDialogTest, TheInfoPaneDescribesTheFocusedEntry) {
+    make();
+    std::string name;
+    thenAtIdle([&] {
+        term.key(kbAltF);
+        term.key(kbDown);
+    });
+    thenAtIdle([&] {
+        EXPECT_TRUE(screenShows("Directory")) << "sub/ is focused";
+        EXPECT_EQ(std::string(dialog->fileName->data), "sub/*.CFG");
+        term.key(kbDown);
+        term.key(kbDown);
+    });
+    thenAtIdle([&] {
+        EXPECT_EQ(std::string(dialog->fileName->data), "alpha.CFG");
+        TPoint pane = dialog->makeGlobal({1, 17});
+        const std::string line = MemoryTerminal::text(pane.x, pane.y, 47);
+        EXPECT_EQ(line.substr(1, 9), "alpha.CFG") << line;
+        EXPECT_NE(line.find(" 1234  "), std::string::npos) << line;
+        EXPECT_NE(line.find(", 20"), std::string::npos) << "the date: " << line;
+        term.key(kbEsc);
+    });
+    execute(dialog, name);
+}
+
+TEST_F(FileDialogTest, OptionsChooseTheButtonsAndWhetherTheListIsRead) {
+    struct Case {
+        ushort options;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+        bool listRead;
+    } cases[] = {
+        {fdOpenButton, {"Open", "Cancel"}, {"OK", "Replace", "Clear", "Help"}, true},
+        {fdOKButton, {"OK", "Cancel"}, {"Open"}, true},
+        {fdOKButton | fdReplaceButton | fdClearButton | fdHelpButton | fdNoLoadDir,
+         {"OK", "Replace", "Clear", "Cancel", "Help"},
+         {"Open"},
+         false},
+    };
+    for (const Case& c : cases) {
+        make(c.options);
+        EXPECT_EQ(dialog->fileList->range > 0, c.listRead) << c.options;
+        std::string name;
+        thenAtIdle([&] {
+            for (const std::string& text : c.shown)
+                EXPECT_TRUE(dialogShows(text)) << text << " with options " << c.options;
+            for (const std::string& text : c.absent)
+                EXPECT_FALSE(dialogShows(text)) << text << " with options " << c.options;
+            term.key(kbEsc);
+        });
+        execute(dialog, name);
+    }
+}
+
+TEST_F(FileDialogTest, ThePatternOfTheWildcardAndTheCollectionsOrder) {
+    // A pattern as the wildcard lists its matches; the collection orders what it is given.
+    dialog = new TFileDialog(inFolder("*.txt").c_str(), "Open", "~N~ame", fdOpenButton, 1);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"../", "sub/", "zdir/", "gamma.txt"}));
+    TObject::destroy(dialog);
+    dialog = new TFileDialog(folder.c_str(), "Open", "~N~ame", fdOpenButton, 1);
+    EXPECT_EQ(std::string(dialog->wildCard), "*");
+    EXPECT_EQ(listed().size(), 6u) << "a directory as the wildcard lists all its files";
+    TObject::destroy(dialog);
+    dialog = nullptr;
+}
+
+} // namespace
