@@ -29,7 +29,15 @@
 #include "framework/views/window.h"
 
 #include "framework/dialogs/dialog.h"
+#include "framework/dialogs/file_commands.h"
+#include "framework/dialogs/file_paths.h"
+#include "framework/dialogs/filecollection.h"
+#include "framework/dialogs/filedialog.h"
+#include "framework/dialogs/fileinfopane.h"
+#include "framework/dialogs/fileinputline.h"
+#include "framework/dialogs/filelist.h"
 #include "framework/dialogs/msgbox.h"
+#include "framework/dialogs/searchrec.h"
 
 #include "framework/controls/button.h"
 #include "framework/controls/checkboxes.h"
