@@ -124,6 +124,12 @@ bool TPaletteDemoApp::carryOut(ushort command) {
     case cmMakePaletteText:
         makePaletteText();
         break;
+    case cmLoadConfig:
+        chooseAndLoadConfiguration();
+        break;
+    case cmSaveConfig:
+        chooseAndSaveConfiguration();
+        break;
     default:
         return false;
     }

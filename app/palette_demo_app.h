@@ -54,6 +54,10 @@ public:
     // Writes the four palettes, the screen mode and the palette in effect to configFileName;
     // a file that cannot be created is reported in an error box.
     void saveConfiguration();
+    // The file dialogs of Load and Save configuration: the chosen name replaces
+    // configFileName, then the file is loaded or saved; a cancelled dialog changes nothing.
+    void chooseAndLoadConfiguration();
+    void chooseAndSaveConfiguration();
 
 private:
     // Carries out a command of the dispatch table; false for any other command.
