@@ -1,0 +1,77 @@
+// The About box's OK button as each deliverable draws it at start: the default button with
+// the focus, whose shortcut letter huedemox colours with "Selected button shortcut key"
+// (application entry 137) and huedemo with the ordinary button shortcut (entry 45).
+#include "tests/colour/palette_text.h"
+#include "tests/e2e/tmux_session.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    const char* name;
+    const char* path;
+    const char* arguments;
+    int selector;
+    int letterIndex; // the application entry of the K in "OK"
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name << " " << c.arguments;
+}
+
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+TmuxColor colourOf(int pc) {
+    return TmuxColor::indexed(ansiOfPc[pc & 7] + (pc & 8));
+}
+
+// The program and its RSC file in a folder of their own, so that no configuration file of
+// another run is found.
+struct ScratchCopy {
+    ScratchCopy(const fs::path& program, const std::string& name) {
+        char pattern[] = "/tmp/huedemo-extended-XXXXXX";
+        folder = mkdtemp(pattern);
+        fs::copy_file(program, folder / program.filename());
+        fs::copy_file(program.parent_path() / (name + ".RSC"), folder / (name + ".RSC"));
+    }
+    ~ScratchCopy() { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+class Deliverables : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Deliverables, TheAboutBoxsOkButtonShowsItsShortcutInTheDeliverablesColour) {
+    const Case& c = GetParam();
+    ScratchCopy copy(c.path, c.name);
+    TmuxSession session("./" + std::string(c.name) + " " + c.arguments,
+                        TmuxOptions().workingDirectory(copy.folder.string()));
+    ASSERT_TRUE(session.waitForText("HUEKIT/TINTREV Changes Demo"));
+    TmuxScreen s = session.capture();
+    const auto ok = s.find("OK");
+    ASSERT_TRUE(ok) << s.dump();
+    const uchar attr = palette_text::expected(c.selector, std::string(c.name) ==
+                                                              "huedemox")[size_t(c.letterIndex)];
+    const TmuxCell& k = s.cell(ok->first + 1, ok->second);
+    EXPECT_TRUE(k.fg == colourOf(attr & 0x0F) && k.bg == colourOf(attr >> 4))
+        << "K is " << toString(k.fg) << " on " << toString(k.bg) << ", expected attribute "
+        << std::hex << int(attr) << "\n"
+        << s.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, Deliverables,
+                         ::testing::Values(Case{"huedemox", HUEDEMOX_PATH, "", 0, 137},
+                                           Case{"huedemo", HUEDEMO_PATH, "", 0, 45},
+                                           // AllOther_3 draws every button alike in both.
+                                           Case{"huedemox", HUEDEMOX_PATH, "/MA", 3, 137},
+                                           Case{"huedemo", HUEDEMO_PATH, "/MA", 3, 45}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.selector == 3 ? "AllOther3" : "AllColor");
+                         });
+
+} // namespace
