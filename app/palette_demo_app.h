@@ -3,6 +3,7 @@
 #include "framework/views/application.h"
 
 class TDeskTop;
+class TDialog;
 class TMenuBar;
 class TStatusLine;
 class TWindow;
@@ -40,6 +41,10 @@ public:
     TWindow* makeSampleWindow(const char* title, short paletteNumber);
     // The help-window sample; null when memory is short.
     TWindow* makeHelpSampleWindow();
+    // The object-colours dialog (dialog palette number 0 blue, 1 cyan, 2 gray): one of each
+    // standard control and the five text colours, not tileable; null when memory is short.
+    // Disables cmDisabledButton for the rest of the run.
+    TDialog* makeObjectColorsDialog(short paletteNumber);
     // Advances requestedPalette from the palette in effect (0, 1, 2, 3, 0) and redraws the
     // whole screen in it.
     void changePalette();
