@@ -8,7 +8,21 @@ TGroup::TGroup(const TRect& bounds) : TView(bounds) {
 
 TGroup::~TGroup() = default;
 
+namespace {
+// Every view is hidden before any is destroyed, so that a view hiding itself may still touch
+// its peers (a list viewer its scroll bars).
+void hideEvery(TView* last) {
+    TView* p = last;
+    if (!p) return;
+    do {
+        p->hide();
+        p = p->prev();
+    } while (p != last);
+}
+} // namespace
+
 void TGroup::shutDown() {
+    hideEvery(last);
     // Back to front: removing the backmost view uncovers nothing that needs drawing.
     while (last) {
         TView* p = last;

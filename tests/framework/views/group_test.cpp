@@ -158,6 +158,34 @@ TEST_F(Routing, GroupIsValidOnlyWhenEverySubviewIs) {
     g.shutDown();
 }
 
+TEST_F(Routing, ShutDownHidesEveryViewBeforeDestroyingAny) {
+    // A view that looks at a peer behind it when it is hidden, as a list viewer does with its
+    // scroll bars.
+    struct Peer : TView {
+        Peer(bool& alive) : TView(TRect(0, 0, 1, 1)), alive(alive) { alive = true; }
+        ~Peer() override { alive = false; }
+        bool& alive;
+    };
+    struct Watcher : TView {
+        Watcher(bool& peerAlive, std::string& log)
+            : TView(TRect(1, 0, 2, 1)), peerAlive(peerAlive), log(log) {}
+        void setState(ushort aState, Boolean enable) override {
+            if (aState == sfVisible && !enable) log += peerAlive ? "peer alive " : "peer gone ";
+            TView::setState(aState, enable);
+        }
+        bool& peerAlive;
+        std::string& log;
+    };
+    bool peerAlive = false;
+    auto* g = new TGroup(TRect(0, 0, 20, 10));
+    g->insert(new Peer(peerAlive)); // inserted first: the backmost, destroyed first
+    g->insert(new Watcher(peerAlive, log));
+    log.clear(); // insertion hides and shows
+    TObject::destroy(g);
+    EXPECT_EQ(log, "peer alive ");
+    EXPECT_FALSE(peerAlive);
+}
+
 class ScrollBars : public ::testing::Test {
 protected:
     MemoryTerminal term{40, 14};
