@@ -161,8 +161,8 @@ TEST_F(Program, ValidViewRefusesInvalidViewsAndLowMemory) {
         int calls = 0;
     };
     app.reset();
+    bool gone = false; // outlives the program, whose windows set it when they go
     Counting program;
-    bool gone = false;
     EXPECT_EQ(program.validView(nullptr), nullptr);
     EXPECT_EQ(program.insertWindow(new Tracked(false, &gone)), nullptr);
     EXPECT_TRUE(gone);
