@@ -16,6 +16,9 @@ struct Deliverable {
     const char* name;
     const char* path;
 };
+void PrintTo(const Deliverable& d, std::ostream* os) {
+    *os << d.name;
+}
 const Deliverable huedemo{"huedemo", HUEDEMO_PATH};
 const Deliverable huedemox{"huedemox", HUEDEMOX_PATH};
 
@@ -91,6 +94,51 @@ TEST_P(EachDeliverable, MakePaletteStringsWritesPaletteDefInTheCurrentFolder) {
     // The program runs on with nothing shown.
     EXPECT_FALSE(run.session->capture().contains(menuCorner));
     EXPECT_TRUE(run.session->capture().contains("Alt+X"));
+}
+
+// The desktop's background colour: AllColor has light grey on black there, AllBlackWhite
+// black on light grey.
+TmuxColor desktopBackground(TmuxSession& session) {
+    return session.capture().cell(1, 2).bg;
+}
+
+TEST_P(EachDeliverable, SavedConfigurationIsPickedUpAtTheNextStart) {
+    ProgramFolder run(GetParam());
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(desktopBackground(*run.session), TmuxColor::indexed(0));
+    run.optionsMenu("h"); // Change palettes: AllBlackWhite
+    ASSERT_TRUE(run.session->waitFor(
+        [](const TmuxScreen& s) { return s.cell(1, 2).bg == TmuxColor::indexed(7); }));
+    run.optionsMenu("s");
+    ASSERT_TRUE(run.session->waitForText(" Save Configuration "));
+    EXPECT_TRUE(run.session->capture().contains((run.folder / "*.CFG").string()))
+        << "the dialog lists the configuration's folder";
+    run.session->sendKeys({"Enter"});
+    ASSERT_TRUE(run.waitForFile(run.config(), 640)) << run.session->capture().dump();
+    ASSERT_TRUE(run.session->waitFor(
+        [](const TmuxScreen& s) { return !s.contains(" Save Configuration "); }));
+
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(desktopBackground(*run.session), TmuxColor::indexed(7))
+        << "the stored palette is in effect";
+}
+
+TEST_P(EachDeliverable, LoadingAMissingNameShowsTheErrorBox) {
+    ProgramFolder run(GetParam());
+    ASSERT_TRUE(run.start());
+    run.optionsMenu("l");
+    ASSERT_TRUE(run.session->waitForText(" Load Configuration "));
+    run.session->sendKeys({"C-y"});
+    run.session->sendLiteral("missing");
+    run.session->sendKeys({"Enter"});
+    ASSERT_TRUE(run.session->waitForText("Could not open configuration file:"))
+        << run.session->capture().dump();
+    run.session->sendKeys({"Enter"});
+    EXPECT_TRUE(run.session->waitFor(
+        [](const TmuxScreen& s) { return !s.contains("Could not open configuration file:"); }));
+    EXPECT_FALSE(run.session->capture().contains(" Load Configuration "));
+    EXPECT_FALSE(fs::exists(run.folder / "missing.CFG")) << "loading never creates a file";
+    EXPECT_FALSE(fs::exists(run.config()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, EachDeliverable, ::testing::Values(huedemo, huedemox),
