@@ -69,7 +69,7 @@ TEST_F(ClusterTest, DrawsIconsMarkersAndColumns) {
     // Columns as wide as the longest text ("Green") plus 6.
     EXPECT_EQ(text(radios, 0, 24), " ( ) Red    (\x07) Blue    ");
     EXPECT_EQ(text(radios, 1, 24), " ( ) Green              ");
-    EXPECT_EQ(boxes->cursor, TPoint(2, 0));
+    EXPECT_EQ(boxes->cursor, (TPoint{2, 0}));
 }
 
 // Entries (text, shortcut): normal (1, 3), the selected item of a focused cluster (2, 4).

@@ -81,7 +81,7 @@ TEST_F(InputLineTest, ScrollsWithArrowsAndDrawsWithItsEntries) {
     EXPECT_EQ(MemoryTerminal::text(p.x, p.y, 12), "\x11qrstuvwxyz ");
     EXPECT_EQ(MemoryTerminal::attrAt(p.x, p.y), 52) << "arrow: entry 4";
     EXPECT_EQ(MemoryTerminal::attrAt(p.x + 3, p.y), 51) << "all selected on focus";
-    EXPECT_EQ(longer->cursor, TPoint(11, 0));
+    EXPECT_EQ(longer->cursor, (TPoint{11, 0}));
     term.key(kbHome);
     run();
     EXPECT_EQ(MemoryTerminal::text(p.x, p.y, 12), " abcdefghij\x10");

@@ -86,7 +86,7 @@ TEST_F(ListBoxTest, TypingSearchesIncrementally) {
     key(kbDown);
     key('b');
     EXPECT_EQ(focusedText(), "beta.txt") << "moving the focus starts a new search";
-    EXPECT_EQ(box->cursor, TPoint(2, box->focused - box->topItem)) << "after the match";
+    EXPECT_EQ(box->cursor, (TPoint{2, box->focused - box->topItem})) << "after the match";
 }
 
 TEST_F(ListBoxTest, StreamsWithItsList) {
