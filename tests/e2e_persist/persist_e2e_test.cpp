@@ -92,8 +92,9 @@ TEST_P(EachDeliverable, MakePaletteStringsWritesPaletteDefInTheCurrentFolder) {
     EXPECT_EQ(text.substr(0, 21), "// For each palette:\r");
     EXPECT_NE(text.find("\r\n#define AllOther_3\\\r\n"), std::string::npos);
     // The program runs on with nothing shown.
-    EXPECT_FALSE(run.session->capture().contains(menuCorner));
-    EXPECT_TRUE(run.session->capture().contains("Alt+X"));
+    EXPECT_TRUE(run.session->waitFor([](const TmuxScreen& s) {
+        return !s.contains(menuCorner) && s.contains("Alt+X");
+    })) << "the menu closes and no box opens";
 }
 
 // The desktop's background colour: AllColor has light grey on black there, AllBlackWhite
