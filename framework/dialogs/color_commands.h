@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/core/types.h"
 
-// The broadcasts by which the parts of the colour dialog keep each other in step. The colour
-// broadcasts carry the colour in infoByte, the list broadcasts an item number, a palette index
-// (infoByte) or the chosen group (infoPtr).
+// The broadcasts by which the parts of the colour dialog keep each other in
+// step. The colour broadcasts carry the colour in infoByte, the list broadcasts
+// an item number, a palette index (infoByte) or the chosen group (infoPtr).
 enum : ushort {
     cmColorForegroundChanged = 71, // a foreground colour 0-15 was chosen
     cmColorBackgroundChanged = 72, // a background colour 0-7 was chosen

@@ -3,9 +3,10 @@
 
 class TColorGroup;
 
-// The colour dialog's list of groups. Focusing a group tells the owner (cmNewColorItem,
-// infoPtr the group), so that the item list shows its items; each group remembers the item
-// focused in it last (cmSaveColorIndex). Owns the chain of groups with their items.
+// The colour dialog's list of groups. Focusing a group tells the owner
+// (cmNewColorItem, infoPtr the group), so that the item list shows its items;
+// each group remembers the item focused in it last (cmSaveColorIndex). Owns the
+// chain of groups with their items.
 class TColorGroupList : public TListViewer {
 public:
     TColorGroupList(const TRect& bounds, TScrollBar* aScrollBar, TColorGroup* aGroups);

@@ -1,8 +1,9 @@
 #pragma once
 #include "framework/core/types.h"
 
-// One entry that the colour dialog offers: a name and the index of the palette entry it
-// edits. Items form a chain through next; the chain's owner deletes it. Owns its name.
+// One entry that the colour dialog offers: a name and the index of the palette
+// entry it edits. Items form a chain through next; the chain's owner deletes
+// it. Owns its name.
 class TColorItem {
 public:
     TColorItem(const char* aName, uchar anIndex, TColorItem* aNext = nullptr);
@@ -15,9 +16,9 @@ public:
     TColorItem* next;
 };
 
-// A named group of items, one of a chain through next. Owns its name and its items; index
-// remembers the item last focused in the group. The chain's owner deletes the groups
-// (destroyColorGroups).
+// A named group of items, one of a chain through next. Owns its name and its
+// items; index remembers the item last focused in the group. The chain's owner
+// deletes the groups (destroyColorGroups).
 class TColorGroup {
 public:
     TColorGroup(const char* aName, TColorItem* theItems = nullptr, TColorGroup* aNext = nullptr);
@@ -31,16 +32,19 @@ public:
     TColorGroup* next;
 };
 
-// What a colour dialog remembers of its lists: the focused group and, per group, the
-// focused item. Lets a program carry the places from one dialog to the next.
+// What a colour dialog remembers of its lists: the focused group and, per
+// group, the focused item. Lets a program carry the places from one dialog to
+// the next.
 struct TColorIndex {
     uchar groupIndex = 0;
     uchar colorSize = 0;
     uchar colorIndex[256] = {};
 };
 
-// Chains built with + read in order: appending an item adds it to the last group so far.
-//   *new TColorGroup("Menus") + *new TColorItem("Normal text", 2) + *new TColorItem(...)
+// Chains built with + read in order: appending an item adds it to the last
+// group so far.
+//   *new TColorGroup("Menus") + *new TColorItem("Normal text", 2) + *new
+//   TColorItem(...)
 //       + *new TColorGroup("Desktop") + ...
 TColorItem& operator+(TColorItem& first, TColorItem& more);
 TColorGroup& operator+(TColorGroup& groups, TColorItem& item);

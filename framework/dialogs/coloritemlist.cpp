@@ -33,7 +33,8 @@ void TColorItemList::handleEvent(TEvent& event) {
 
 void TColorItemList::showGroup(const TColorGroup* group) {
     if (group == nullptr) return;
-    // Read before setRange: narrowing the range may refocus an item and overwrite it.
+    // Read before setRange: narrowing the range may refocus an item and overwrite
+    // it.
     const uchar remembered = group->index;
     items = group->items;
     setRange(short(countColorItems(items)));

@@ -4,9 +4,10 @@
 class TColorGroup;
 class TColorItem;
 
-// The colour dialog's list of the items of the focused group: it follows cmNewColorItem.
-// Focusing an item tells the owner its place (cmSaveColorIndex) and the palette index it
-// edits (cmNewColorIndex). The items belong to the group list.
+// The colour dialog's list of the items of the focused group: it follows
+// cmNewColorItem. Focusing an item tells the owner its place (cmSaveColorIndex)
+// and the palette index it edits (cmNewColorIndex). The items belong to the
+// group list.
 class TColorItemList : public TListViewer {
 public:
     TColorItemList(const TRect& bounds, TScrollBar* aScrollBar, TColorItem* aItems);

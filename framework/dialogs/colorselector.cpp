@@ -4,7 +4,8 @@
 #include "framework/views/group.h"
 
 namespace {
-// The mark on black would be black on black: it is shown black on light grey there.
+// The mark on black would be black on black: it is shown black on light grey
+// there.
 constexpr uchar markOnBlack = 0x70;
 } // namespace
 
@@ -22,7 +23,12 @@ void TColorSelector::draw() {
         if (y < rows) {
             for (int x = 0; x < columns; ++x) {
                 const int c = y * columns + x;
-                b.moveChar(x * swatchWidth, swatch, uchar(c), swatchWidth);
+                // putAttribute, since moveChar would read attribute 0 (black) as
+                // "keep".
+                for (int dx = 0; dx < swatchWidth; ++dx) {
+                    b.putChar(x * swatchWidth + dx, swatch);
+                    b.putAttribute(x * swatchWidth + dx, uchar(c));
+                }
                 if (c == color) {
                     b.putChar(x * swatchWidth + 1, marker);
                     if (c == 0) b.putAttribute(x * swatchWidth + 1, markOnBlack);
@@ -75,7 +81,8 @@ void TColorSelector::chooseColor(int newColor) {
     drawView();
 }
 
-// Left and right step through the colours in order, up and down through a column; both wrap.
+// Left and right step through the colours in order, up and down through a
+// column; both wrap.
 bool TColorSelector::moveByKey(ushort keyCode) {
     const int count = colorCount();
     int c = color;

@@ -1,12 +1,14 @@
 #pragma once
 #include "framework/views/view.h"
 
-// A grid of colour swatches, four to a row, each three cells wide: the 16 foreground colours
-// in four rows (csForeground) or the 8 background colours in two (csBackground). The chosen
-// colour carries a mark. Arrows (and their control keys) move the choice, wrapping at the
-// ends; a click or a drag chooses the swatch under the mouse. Every choice is broadcast to
-// the owner (cmColorForegroundChanged / cmColorBackgroundChanged, infoByte the colour); a
-// cmColorSet broadcast (infoByte an attribute) makes it show that attribute's half.
+// A grid of colour swatches, four to a row, each three cells wide: the 16
+// foreground colours in four rows (csForeground) or the 8 background colours in
+// two (csBackground). The chosen colour carries a mark. Arrows (and their
+// control keys) move the choice, wrapping at the ends; a click or a drag
+// chooses the swatch under the mouse. Every choice is broadcast to the owner
+// (cmColorForegroundChanged / cmColorBackgroundChanged, infoByte the colour); a
+// cmColorSet broadcast (infoByte an attribute) makes it show that attribute's
+// half.
 //
 // The swatches are drawn in the colours themselves, not through the palette.
 class TColorSelector : public TView {
