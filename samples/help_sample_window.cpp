@@ -1,5 +1,6 @@
 #include "samples/help_sample_window.h"
 #include "app/palette_demo_app.h"
+#include "samples/sample_parts.h"
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -42,19 +43,10 @@ void THelpSampleInterior::draw() {
 TWindow* TPaletteDemoApp::makeHelpSampleWindow() {
     // Placed from the generator as it stands and seeded only afterwards: the first one of a
     // run lands where the unseeded generator puts it, the next ones where the last seed does.
-    TRect r(0, 0, helpSampleWidth, helpSampleHeight);
-    const int dy = std::rand() % 10;
-    const int dx = std::rand() % 30;
-    r.move(dx, dy);
-    auto* window = new (std::nothrow) THelpSampleWindow(r);
+    const TRect place = randomSamplePlace(helpSampleWidth, helpSampleHeight);
+    auto* window = new (std::nothrow) THelpSampleWindow(place);
     if (!window) return nullptr;
     std::srand(unsigned(std::time(nullptr)));
-    window->standardScrollBar(sbVertical);
-    TRect inside = window->getExtent();
-    inside.grow(-1, -1);
-    if (auto* interior = new (std::nothrow) THelpSampleInterior(inside)) {
-        interior->growMode = gfGrowHiX | gfGrowHiY;
-        window->insert(interior);
-    }
+    addScrollBarAndInterior<THelpSampleInterior>(*window);
     return window;
 }

@@ -3,6 +3,7 @@
 #include "samples/sample_window.h"
 #include "app/palette_demo_app.h"
 #include "framework/views/window.h"
+#include "samples/sample_parts.h"
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -26,20 +27,11 @@ void TSampleInterior::draw() {
 TWindow* TPaletteDemoApp::makeSampleWindow(const char* title, short paletteNumber) {
     // Seeded on every call, so two windows made within one second land on the same spot.
     std::srand(unsigned(std::time(nullptr)));
-    TRect r(0, 0, sampleWidth, sampleHeight);
-    const int dy = std::rand() % 10;
-    const int dx = std::rand() % 30;
-    r.move(dx, dy);
-    auto* window = new (std::nothrow) TWindow(r, title, wnNoNumber);
+    const TRect place = randomSamplePlace(sampleWidth, sampleHeight);
+    auto* window = new (std::nothrow) TWindow(place, title, wnNoNumber);
     if (!window) return nullptr;
     window->palette = paletteNumber;
     window->options |= ofTileable;
-    window->standardScrollBar(sbVertical);
-    TRect inside = window->getExtent();
-    inside.grow(-1, -1);
-    if (auto* interior = new (std::nothrow) TSampleInterior(inside)) {
-        interior->growMode = gfGrowHiX | gfGrowHiY;
-        window->insert(interior);
-    }
+    addScrollBarAndInterior<TSampleInterior>(*window);
     return window;
 }
