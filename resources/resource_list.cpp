@@ -1,4 +1,5 @@
 #include "resources/about_box.h"
+#include "resources/color_dialog.h"
 #include "resources/resource_builders.h"
 
 namespace {
@@ -7,6 +8,7 @@ constexpr ResourceBuilder resources[] = {
     {"MenuBar", makeMenuBar},
     {"StatusLine", makeStatusLine},
     {"AboutBox", makeAboutBox},
+    {"ColorDlg", makeColorDialog},
 };
 } // namespace
 
