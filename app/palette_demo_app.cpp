@@ -100,6 +100,9 @@ bool TPaletteDemoApp::carryOut(ushort command) {
     case cmChangePalette:
         changePalette();
         break;
+    case cmColors:
+        editColors();
+        break;
     case cmCloseAll:
         closeAllWindows();
         break;
@@ -117,6 +120,15 @@ bool TPaletteDemoApp::carryOut(ushort command) {
         break;
     case cmCyanWindow:
         insertWindow(makeSampleWindow("Cyan Window", 1));
+        break;
+    case cmGrayDialog:
+        insertWindow(makeObjectColorsDialog(dpGrayDialog));
+        break;
+    case cmBlueDialog:
+        insertWindow(makeObjectColorsDialog(dpBlueDialog));
+        break;
+    case cmCyanDialog:
+        insertWindow(makeObjectColorsDialog(dpCyanDialog));
         break;
     case cmHelpWindow:
         insertWindow(makeHelpSampleWindow());

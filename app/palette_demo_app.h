@@ -48,6 +48,9 @@ public:
     // Advances requestedPalette from the palette in effect (0, 1, 2, 3, 0) and redraws the
     // whole screen in it.
     void changePalette();
+    // Runs the resource file's colour dialog on a copy of the palette in effect; accepted,
+    // the copy replaces it and the whole screen is drawn again.
+    void editColors();
     // Writes the four application palettes as C source text to PALETTE.DEF in the current
     // directory; when the file cannot be created nothing is written and nothing is shown.
     void makePaletteText();
