@@ -1,7 +1,8 @@
-// The class palettes of dialogs, buttons and labels in each deliverable, and the shortcut
-// letters they colour on screen: huedemox gives the default button, the selected button and
-// the selected label application entries 136-144 of their own; huedemo keeps the framework's
-// palettes, where those letters share the ordinary shortcut colours.
+// The class palettes of dialogs, buttons, labels and clusters in each deliverable, and what
+// they colour on screen: huedemox gives the shortcut letters of the default button, the
+// selected button and the selected label application entries 136-144 of their own, and
+// disabled cluster items dialog entry 31; huedemo keeps the framework's palettes, where those
+// letters share the ordinary shortcut colours.
 #include "colour/application_palettes.h"
 #include "framework/controls/button.h"
 #include "framework/controls/checkboxes.h"
@@ -9,6 +10,8 @@
 #include "framework/controls/label.h"
 #include "framework/controls/sitem.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/dialogs/filedialog.h"
+#include "framework/dialogs/fileinputline.h"
 #include "framework/dialogs/msgbox.h"
 #include "tests/colour/demo_app.h"
 #include <deque>
@@ -224,8 +227,10 @@ TEST_F(ExtendedPalettes, ADisabledButtonUsesItsDisabledColourForTheWholeTitle) {
     TObject::destroy(d.dialog);
 }
 
-TEST_F(ExtendedPalettes, AMessageBoxsDefaultButtonUsesTheNewColours) {
-    // The framework builds the box; OK is its default button and holds the focus.
+TEST_F(ExtendedPalettes, AMessageBoxsDefaultButtonHoldsTheFocusAndShowsTheSelectedShortcut) {
+    // A box of buttons alone gives the focus to its default button, OK, so its letter shows
+    // the selected button's shortcut colour; a default button without the focus (136) sits
+    // beside a focused field, as in the file dialog.
     events->steps.push_back([&] {
         const int y = 8 + 6; // the 40 x 9 box centred on the screen, buttons on its row 6
         const int k = int(MemoryTerminal::row(y).find("OK")) + 1;
@@ -258,6 +263,28 @@ TEST_F(ExtendedPalettes, DisabledClusterItemsHaveTheirOwnColourOnlyInHuedemox) {
     }
 }
 
+// The first subview of group of type T that pred accepts.
+template <class T, class Pred> T* findView(TGroup* group, Pred pred) {
+    TView* p = group->first();
+    for (; p != nullptr; p = p->nextView())
+        if (auto* v = dynamic_cast<T*>(p); v != nullptr && pred(v)) return v;
+    return nullptr;
+}
+
+TEST_F(ExtendedPalettes, AFileDialogsOpenButtonIsTheDefaultBesideTheFocusedNameField) {
+    auto* dialog = new TFileDialog("*.CFG", "Open", "~N~ame", fdOpenButton | fdNoLoadDir, 100);
+    TProgram::deskTop->insert(dialog);
+    dialog->select();
+    auto* open = findView<TButton>(dialog, [](TButton* b) { return b->command == cmFileOpen; });
+    auto* label = findView<TLabel>(dialog, [&](TLabel* l) { return l->link == dialog->fileName; });
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(dialog->fileName->state & sfFocused);
+    EXPECT_EQ(attrOfLetter(open, 0, 'O'), attr(extended ? 136 : 45));
+    EXPECT_EQ(attrOfLetter(label, 0, 'N'), attr(extended ? 138 : 40));
+    TObject::destroy(dialog);
+}
+
 class ExtendedPalettesInAllOther3 : public ExtendedPalettes {
 protected:
     ExtendedPalettesInAllOther3() : ExtendedPalettes(apAllOther3) {}
@@ -267,7 +294,7 @@ TEST_F(ExtendedPalettesInAllOther3, EveryButtonLooksAsInTheFrameworksColours) {
     ASSERT_EQ(TProgram::appPalette, apAllOther3);
     struct Case {
         short kind;
-        uchar selectedLabel; // huedemox, huedemo
+        uchar selectedLabelExtended;
         uchar selectedLabelStandard;
     };
     // The label shortcut of gray dialogs is 0x7E in both; blue and cyan dialogs have their own.
@@ -281,7 +308,7 @@ TEST_F(ExtendedPalettesInAllOther3, EveryButtonLooksAsInTheFrameworksColours) {
         ButtonDialog d(c.kind);
         EXPECT_EQ(d.okLetter(), 0x2E) << "default";
         EXPECT_EQ(d.otherLetter(), 0x2E) << "normal";
-        EXPECT_EQ(d.labelLetter(), extended ? c.selectedLabel : c.selectedLabelStandard);
+        EXPECT_EQ(d.labelLetter(), extended ? c.selectedLabelExtended : c.selectedLabelStandard);
         d.ok->focus();
         EXPECT_EQ(d.okLetter(), 0x2E) << "selected";
         EXPECT_EQ(d.labelLetter(), attr(dialogIndex(c.kind, 9)));
