@@ -14,21 +14,10 @@ bool isBlankGlyph(uchar c) {
 // equal.
 constexpr uchar monoCanonical[8] = {0x07, 0x0F, 0x01, 0x09, 0x70, 0x78, 0x70, 0x78};
 
-void appendNumber(std::string& out, int n) {
-    char digits[12];
-    int len = 0;
-    do {
-        digits[len++] = char('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (len > 0)
-        out += digits[--len];
-}
-
 // CSI n final, with n left out where it is 1 (the default of the motion sequences).
 void appendMotion(std::string& out, int n, char final) {
     out += "\x1b[";
-    if (n != 1) appendNumber(out, n);
+    if (n != 1) appendDecimal(out, unsigned(n));
     out += final;
 }
 } // namespace
@@ -127,10 +116,10 @@ void TRenderer::moveTo(int x, int y, std::string& out) {
     if (x == curX && y == curY) return;
     std::string best;
     best = "\x1b[";
-    if (y != 0 || x != 0) appendNumber(best, y + 1);
+    if (y != 0 || x != 0) appendDecimal(best, unsigned(y + 1));
     if (x != 0) {
         best += ';';
-        appendNumber(best, x + 1);
+        appendDecimal(best, unsigned(x + 1));
     }
     best += 'H';
     auto consider = [&](const std::string& candidate) {

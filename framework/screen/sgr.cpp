@@ -21,17 +21,6 @@ int background(uchar attr) {
     return ((attr >> 4) & 0x07) | ((attr & 0x80) ? 8 : 0);
 }
 
-void appendNumber(std::string& out, unsigned n) {
-    char digits[10];
-    int len = 0;
-    do {
-        digits[len++] = char('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (len > 0)
-        out += digits[--len];
-}
-
 // Collects parameters of one SGR sequence, separated by ';'.
 class SgrParams {
 public:
@@ -42,7 +31,7 @@ public:
     void add(unsigned n) {
         out += started ? ";" : "\x1b[";
         started = true;
-        appendNumber(out, n);
+        appendDecimal(out, n);
     }
     void addRgb(unsigned selector, unsigned rgb) {
         add(selector);
@@ -133,6 +122,17 @@ void appendMonoSgr(std::string& out, int oldAttr, uchar attr) {
     addMonoChanges(p, 0, want);
 }
 } // namespace
+
+void appendDecimal(std::string& out, unsigned n) {
+    char digits[10];
+    int len = 0;
+    do {
+        digits[len++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (len > 0)
+        out += digits[--len];
+}
 
 uchar monoEffects(uchar attr) {
     int fg = attr & 0x07, bg = (attr >> 4) & 0x07;

@@ -19,6 +19,9 @@ constexpr int defaultAttr = -2;
 // defaultAttr) to newAttr; nothing when the two look the same in that style.
 void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style);
 
+// Appends n in decimal, as escape sequences write their parameters.
+void appendDecimal(std::string& out, unsigned n);
+
 // How a monochrome adapter shows an attribute: the bits of the visible effects.
 enum : uchar { monoBold = 1, monoUnderline = 2, monoReverse = 4, monoInvisible = 8 };
 uchar monoEffects(uchar attr);
