@@ -274,28 +274,15 @@ TEST(TermDemo, BlankUserScreenThenOneKeyAndBack) {
     EXPECT_TRUE(s.waitForText("key 0077")) << "no leftover of the key read raw";
 }
 
-// utime + stime of a process, in clock ticks.
-long cpuTicks(int pid) {
-    std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    std::istringstream in(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
-}
-
 TEST(TermDemo, AnIdleProgramUsesNoCpu) {
     TmuxSession s(demo);
     ASSERT_TRUE(s.waitForText(ready));
     int pid = demoPid(s.capture());
     ASSERT_GT(pid, 0);
-    long before = cpuTicks(pid);
+    long before = processCpuTicks(pid);
     // A measuring window, not a wait for the program: it does nothing throughout.
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    long after = cpuTicks(pid);
+    long after = processCpuTicks(pid);
     EXPECT_LE(after - before, 1) << "clock ticks used while idle";
 }
 } // namespace

@@ -139,5 +139,9 @@ private:
     int width, height;
 };
 
+// The CPU time a process has used so far, user and system, in clock ticks (from /proc); 0 when
+// there is no such process.
+long processCpuTicks(int pid);
+
 // Shell-quotes a word for /bin/sh.
 std::string shellQuote(std::string_view word);

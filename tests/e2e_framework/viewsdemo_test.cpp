@@ -93,20 +93,6 @@ int programPid(int pid) {
     return -1;
 }
 
-// utime + stime of a process, in clock ticks.
-long cpuTicks(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
-}
-
 class ViewsDemo : public testing::TestWithParam<Presentation> {
 protected:
     void SetUp() override {
@@ -436,10 +422,10 @@ TEST_P(ViewsDemo, IdleProgramUsesNoCpuEvenWithAModalBoxUp) {
     expectText("Do you like this demo?", "a modal box");
     int pid = programPid(s().panePid());
     ASSERT_GT(pid, 0);
-    long before = cpuTicks(pid);
+    long before = processCpuTicks(pid);
     // A measuring window, not a wait for the program: it does nothing throughout.
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    EXPECT_LE(cpuTicks(pid) - before, 1) << "clock ticks used while idle";
+    EXPECT_LE(processCpuTicks(pid) - before, 1) << "clock ticks used while idle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentations, ViewsDemo, testing::ValuesIn(presentations),

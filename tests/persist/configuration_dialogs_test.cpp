@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ConfigurationDialogs, SaveWritesTheChosenNameAndKeepsIt) {
     startQuietly();
-    then([this] {
+    then([] {
         EXPECT_TRUE(screenShows("OK"));
         EXPECT_TRUE(screenShows("Cancel"));
         EXPECT_FALSE(screenShows("Open"));
@@ -40,7 +40,7 @@ TEST_F(ConfigurationDialogs, LoadReadsTheChosenFile) {
     stored[2][145] = 0x4F;
     writeFile(folder / "other.CFG", configurationRecord(stored, smCO80, 2));
     startQuietly();
-    then([this] {
+    then([] {
         EXPECT_TRUE(screenShows("Open"));
         EXPECT_TRUE(screenShows("other.CFG")) << "listed from the configuration's folder";
     });
