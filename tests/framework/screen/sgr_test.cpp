@@ -85,8 +85,9 @@ TEST(Sgr, GreysKeepTextReadable) {
     for (int a = 0; a < 256; ++a) {
         uchar g = greyAttribute(uchar(a));
         bool sameColour = (a & 0x0F) == (((a >> 4) & 7) | ((a & 0x80) ? 8 : 0));
-        if (!sameColour)
+        if (!sameColour) {
             EXPECT_NE(g & 0x0F, ((g >> 4) & 7) | ((g & 0x80) ? 8 : 0)) << std::hex << a;
+        }
     }
 }
 } // namespace
