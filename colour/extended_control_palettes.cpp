@@ -9,6 +9,10 @@
 // triple per dialog kind; the button and label palettes point at them, and the cluster's
 // fifth entry gives disabled items dialog entry 31. huedemo compiles this file empty and
 // keeps the framework's own palettes.
+//
+// The framework's own application palettes (TProgram::getPalette) are not replaced: the
+// application's getPalette returns its own four palettes of 158 entries in both deliverables,
+// so the framework's never take effect.
 #ifdef HUEDEMO_EXTENDED
 
 #include "framework/controls/button.h"
