@@ -2,7 +2,7 @@
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "samples/help_sample_window.h"
-#include "tests/colour/demo_app.h"
+#include "tests/samples/sample_fixture.h"
 #include "tests/support/printers.h"
 #include <cstdlib>
 #include <ctime>
@@ -10,17 +10,7 @@
 
 namespace {
 
-class HelpSample : public ::testing::Test {
-protected:
-    TWindow* show(TWindow* w, int x, int y) {
-        demo.app->insertWindow(w);
-        w->moveTo(x, y);
-        TScreen::flush();
-        return w;
-    }
-
-    DemoApp demo;
-};
+using HelpSample = SampleViewTest;
 
 TEST_F(HelpSample, IsPlacedFromTheGeneratorAsItStandsAndSeedsItAfterwards) {
     for (unsigned seed : {1u, 4242u}) {

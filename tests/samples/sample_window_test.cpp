@@ -3,7 +3,7 @@
 #include "framework/views/scrollbar.h"
 #include "framework/views/window.h"
 #include "samples/sample_window.h"
-#include "tests/colour/demo_app.h"
+#include "tests/samples/sample_fixture.h"
 #include "tests/support/printers.h"
 #include <cstdlib>
 #include <ctime>
@@ -19,18 +19,9 @@ struct Variant {
 constexpr Variant variants[] = {
     {"Blue Window", 0, 7}, {"Cyan Window", 1, 15}, {"Gray Window", 2, 23}};
 
-class SampleWindows : public ::testing::Test {
+class SampleWindows : public SampleViewTest {
 protected:
     TWindow* make(const Variant& v) { return demo.app->makeSampleWindow(v.title, v.palette); }
-    // Inserts w at a fixed place of the desktop and draws the screen.
-    TWindow* show(TWindow* w, int x, int y) {
-        demo.app->insertWindow(w);
-        w->moveTo(x, y);
-        TScreen::flush();
-        return w;
-    }
-
-    DemoApp demo;
 };
 
 TEST_F(SampleWindows, ArePlacedByTwoDrawsFromTheGeneratorSeededWithTheTime) {
