@@ -121,6 +121,15 @@ bool TPaletteDemoApp::carryOut(ushort command) {
     case cmCyanWindow:
         insertWindow(makeSampleWindow("Cyan Window", 1));
         break;
+    case cmGrayDialog:
+        insertWindow(makeObjectColorsDialog(dpGrayDialog));
+        break;
+    case cmBlueDialog:
+        insertWindow(makeObjectColorsDialog(dpBlueDialog));
+        break;
+    case cmCyanDialog:
+        insertWindow(makeObjectColorsDialog(dpCyanDialog));
+        break;
     case cmHelpWindow:
         insertWindow(makeHelpSampleWindow());
         break;
