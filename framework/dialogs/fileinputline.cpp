@@ -14,6 +14,7 @@ void TFileInputLine::handleEvent(TEvent& event) {
     if (event.what != evBroadcast || event.message.command != cmFileFocused || (state & sfSelected))
         return;
     const auto* entry = static_cast<const TSearchRec*>(event.message.infoPtr);
+    if (!entry) return;
     std::string text = entry->name;
     if (entry->attr & FA_DIREC) {
         auto* dialog = dynamic_cast<TFileDialog*>(owner);

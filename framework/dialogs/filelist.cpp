@@ -73,11 +73,13 @@ TFileCollection* TFileList::fileList() {
 
 void TFileList::focusItem(short item) {
     TSortedListBox::focusItem(item);
-    message(owner, evBroadcast, cmFileFocused, fileList()->at(item));
+    if (TSearchRec* entry = items ? fileList()->at(item) : nullptr)
+        message(owner, evBroadcast, cmFileFocused, entry);
 }
 
 void TFileList::selectItem(short item) {
-    message(owner, evBroadcast, cmFileDoubleClicked, fileList()->at(item));
+    if (TSearchRec* entry = items ? fileList()->at(item) : nullptr)
+        message(owner, evBroadcast, cmFileDoubleClicked, entry);
 }
 
 void TFileList::getText(char* dest, short item, short maxLen) {
