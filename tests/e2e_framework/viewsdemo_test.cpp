@@ -255,6 +255,16 @@ TEST_P(ViewsDemo, WindowsMoveResizeZoomAndCloseByMouse) {
     EXPECT_FALSE(activeFrame(s().capture()));
 }
 
+TEST_P(ViewsDemo, AClickOrAltNumberBringsAWindowToTheFront) {
+    s().sendKeys({"F3", "F3"});
+    expectActiveFrame(Box{4, 3, 43, 14}, "two windows");
+    s().click(2, 9); // the left edge of the window behind
+    expectActiveFrame(Box{2, 2, 41, 13}, "clicked window in front");
+    EXPECT_EQ(s().capture().cell(43, 3).text, "┐") << "the other one behind, passive";
+    s().sendKeys({"M-2"});
+    expectActiveFrame(Box{4, 3, 43, 14}, "Alt+2");
+}
+
 TEST_P(ViewsDemo, WindowsTileAndCascadeFromTheMenu) {
     s().sendKeys({"F3", "F3"});
     expectActiveFrame(Box{4, 3, 43, 14}, "two windows");
