@@ -1,0 +1,117 @@
+// The object-colours dialogs as the user meets them: a copy of huedemo with its RSC file in a
+// scratch folder, run in tmux.
+#include "tests/e2e/tmux_session.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+using uchar = unsigned char;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
+const std::string dialogTitle = " Show Object Colors ";
+// The dialog's top left corner (double line: the dialog is active) and the list divider.
+const std::string activeCorner = "\xe2\x95\x94";
+const std::string divider = "\xe2\x94\x82";
+
+// A copy of huedemo in a folder of its own, past its About box.
+class ProgramRun {
+public:
+    ProgramRun() {
+        char pattern[] = "/tmp/huedemo-samples-XXXXXX";
+        folder = mkdtemp(pattern);
+        const fs::path program(HUEDEMO_PATH);
+        fs::copy_file(program, folder / "huedemo");
+        fs::copy_file(program.parent_path() / "huedemo.RSC", folder / "huedemo.RSC");
+        session = std::make_unique<TmuxSession>(
+            "./huedemo", TmuxOptions().size(80, 25).workingDirectory(folder.string()));
+    }
+    ~ProgramRun() {
+        session.reset();
+        fs::remove_all(folder);
+    }
+
+    bool closeAbout() {
+        if (!session->waitForText(aboutTitle)) return false;
+        session->sendKeys({"Enter"});
+        return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
+    }
+    // Opens a dialog with key and waits for its frame at column left (screen row 2).
+    bool openDialog(const std::string& key, int left) {
+        session->sendKeys({key});
+        return session->waitFor([left](const TmuxScreen& s) {
+            return s.text(left, 2, 1) == activeCorner &&
+                   s.row(2).find(dialogTitle) != std::string::npos;
+        });
+    }
+    // Waits until the text (UTF-8) at (x, y) reads expected.
+    bool waitForTextAt(int x, int y, const std::string& expected) {
+        int cells = 0;
+        for (char c : expected)
+            cells += (uchar(c) & 0xC0) != 0x80; // one cell per character, not per byte
+        return session->waitFor(
+            [&](const TmuxScreen& s) { return s.text(x, y, cells) == expected; });
+    }
+
+    fs::path folder;
+    std::unique_ptr<TmuxSession> session;
+};
+
+struct Opening {
+    const char* key;
+    int left; // the dialog's left column on the screen
+};
+
+TEST(ObjectColorsDialogs, F4AltF4AndCtrlF4OpenThemAtTheirColumns) {
+    ProgramRun run;
+    ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
+    for (Opening o : {Opening{"F4", 5}, Opening{"M-F4", 3}, Opening{"C-F4", 4}}) {
+        SCOPED_TRACE(o.key);
+        ASSERT_TRUE(run.openDialog(o.key, o.left)) << run.session->capture().dump();
+        TmuxScreen s = run.session->capture();
+        // 68 columns by 22 rows from screen row 2: the bottom right corner at row 23.
+        EXPECT_EQ(s.text(o.left + 67, 23, 1), "\xe2\x95\x9d") << s.dump();
+        EXPECT_EQ(s.text(o.left + 3, 4, 11), "Normal Text");
+        EXPECT_EQ(s.text(o.left + 3, 12, 10), "Error Text");
+        EXPECT_EQ(s.text(o.left + 14, 14, 1), divider) << "the empty list box's divider";
+    }
+}
+
+TEST(ObjectColorsDialogs, TheControlsTakeInputAndTabMovesThroughThem) {
+    ProgramRun run;
+    ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
+    const int left = 5;
+    ASSERT_TRUE(run.openDialog("F4", left)) << run.session->capture().dump();
+    // The input line (screen columns 43-54, row 4) has the focus and keeps 10 characters.
+    run.session->sendLiteral("abcdefghijkl");
+    ASSERT_TRUE(run.waitForTextAt(left + 39, 4, "abcdefghij ")) << run.session->capture().dump();
+
+    // Tab to the check boxes; Space checks the first, Down and Space the second.
+    run.session->sendKeys({"Tab", "Space"});
+    ASSERT_TRUE(run.waitForTextAt(left + 30, 6, " [X] Checkbox #1"))
+        << run.session->capture().dump();
+    run.session->sendKeys({"Down", "Space"});
+    ASSERT_TRUE(run.waitForTextAt(left + 30, 7, " [X] Checkbox #2"))
+        << run.session->capture().dump();
+    // Tab to the radio buttons; Down moves the choice to the second.
+    run.session->sendKeys({"Tab", "Down"});
+    ASSERT_TRUE(run.waitForTextAt(left + 30, 10, " (\xe2\x80\xa2) Radio button #2"))
+        << run.session->capture().dump();
+    EXPECT_EQ(run.session->capture().text(left + 30, 9, 20), " ( ) Radio button #1");
+    // Tab past the list box to the memo, which takes lines of text.
+    run.session->sendKeys({"Tab", "Tab"});
+    run.session->sendLiteral("Hello");
+    run.session->sendKeys({"Enter"});
+    run.session->sendLiteral("memo");
+    ASSERT_TRUE(run.waitForTextAt(left + 30, 14, "memo ")) << run.session->capture().dump();
+    EXPECT_EQ(run.session->capture().text(left + 30, 13, 6), "Hello ");
+    // A click in the check boxes toggles the first one off again.
+    run.session->click(left + 36, 6);
+    ASSERT_TRUE(run.waitForTextAt(left + 30, 6, " [ ] Checkbox #1"))
+        << run.session->capture().dump();
+}
+} // namespace
