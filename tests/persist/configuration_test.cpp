@@ -1,6 +1,7 @@
 // The configuration file: its layout, save and load, the stored palette against a requested
 // one, and files that cannot be opened or used.
 #include "framework/dialogs/dialog.h"
+#include "framework/streams/resourcefile.h"
 #include "framework/views/desktop.h"
 #include "tests/persist/persist_fixture.h"
 #include <sys/stat.h>
@@ -117,6 +118,7 @@ TEST_F(Configuration, TheStoredSelectorYieldsOnlyToAPaletteRequestedAtStartUp) {
 }
 
 TEST_F(Configuration, AStoredFontModeComesBackAtStartUp) {
+    TObject::destroy(resourceFile); // set up again on a taller terminal
     setUpTerminal(80, 50, smCO80);
     writeConfig(configurationRecord(markedPalettes(), smCO80 | smFont8x8, 0));
     startQuietly();
