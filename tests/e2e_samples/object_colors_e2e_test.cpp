@@ -109,6 +109,13 @@ TEST(ObjectColorsDialogs, TheControlsTakeInputAndTabMovesThroughThem) {
     run.session->sendLiteral("memo");
     ASSERT_TRUE(run.waitForTextAt(left + 30, 14, "memo ")) << run.session->capture().dump();
     EXPECT_EQ(run.session->capture().text(left + 30, 13, 6), "Hello ");
+    // The focused memo shows the terminal's cursor after the text.
+    EXPECT_EQ(run.session->paneFormat("#{cursor_flag} #{cursor_x},#{cursor_y}"),
+              "1 " + std::to_string(left + 34) + ",14");
+    // A click in the memo places the cursor there; Backspace deletes the letter before it.
+    run.session->click(left + 32, 13);
+    run.session->sendKeys({"BSpace"});
+    ASSERT_TRUE(run.waitForTextAt(left + 30, 13, "Hllo ")) << run.session->capture().dump();
     // A click in the check boxes toggles the first one off again.
     run.session->click(left + 36, 6);
     ASSERT_TRUE(run.waitForTextAt(left + 30, 6, " [ ] Checkbox #1"))
