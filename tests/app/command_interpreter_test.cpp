@@ -1,40 +1,21 @@
 #include "app/command_interpreter.h"
+#include "tests/app/scratch.h"
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A temporary folder with a shell script that stands in for the command interpreter.
 class CommandInterpreter : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/huedemo-shell-XXXXXX";
-        folder = mkdtemp(pattern);
-        const char* oldShell = std::getenv("SHELL");
-        savedShell = oldShell ? std::optional<std::string>(oldShell) : std::nullopt;
-    }
-    void TearDown() override {
-        if (savedShell)
-            setenv("SHELL", savedShell->c_str(), 1);
-        else
-            unsetenv("SHELL");
-        fs::remove_all(folder);
-    }
-
     // Installs a script as SHELL; it runs with /bin/sh and may use $OUT for its findings.
     void useShell(const std::string& body) {
-        fs::path script = folder / "shell.sh";
-        std::ofstream(script) << "#!/bin/sh\nOUT=" << (folder / "out").string() << "\n" << body;
-        chmod(script.c_str(), 0755);
-        setenv("SHELL", script.c_str(), 1);
+        setenv("SHELL",
+               folder.script("shell.sh", "OUT=" + (folder / "out").string() + "\n" + body).c_str(),
+               1);
     }
 
     std::string output() {
@@ -44,8 +25,8 @@ protected:
         return s.str();
     }
 
-    fs::path folder;
-    std::optional<std::string> savedShell;
+    TSavedShell savedShell;
+    TScratchFolder folder{"huedemo-shell"};
 };
 
 TEST_F(CommandInterpreter, RunsTheShellWithoutArgumentsAndWaitsForIt) {
@@ -74,7 +55,7 @@ TEST_F(CommandInterpreter, UnsetOrEmptyShellStartsNothing) {
     runCommandInterpreter();
     setenv("SHELL", "", 1);
     runCommandInterpreter();
-    EXPECT_FALSE(fs::exists(folder / "out"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
 TEST_F(CommandInterpreter, AShellThatCannotStartIsNoError) {

@@ -2,35 +2,18 @@
 #include "app/globals.h"
 #include "framework/screen/screen.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/scratch.h"
 #include <filesystem>
-#include <fstream>
-#include <sys/stat.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class DosShell : public AppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        char pattern[] = "/tmp/huedemo-dos-XXXXXX";
-        folder = mkdtemp(pattern);
-        const char* shell = std::getenv("SHELL");
-        savedShell = shell ? shell : "";
-    }
-    void TearDown() override {
-        setenv("SHELL", savedShell.c_str(), 1);
-        fs::remove_all(folder);
-        AppTest::TearDown();
-    }
-
     // A stand-in interpreter that leaves a mark when it runs.
     void useShell() {
-        fs::path script = folder / "shell.sh";
-        std::ofstream(script) << "#!/bin/sh\necho ran > " << (folder / "ran").string() << "\n";
-        chmod(script.c_str(), 0755);
-        setenv("SHELL", script.c_str(), 1);
+        setenv("SHELL",
+               folder.script("shell.sh", "echo ran > " + (folder / "ran").string() + "\n").c_str(),
+               1);
     }
 
     void runDosShellCommand() {
@@ -40,8 +23,8 @@ protected:
         output = testing::internal::GetCapturedStdout();
     }
 
-    fs::path folder;
-    std::string savedShell;
+    TSavedShell savedShell;
+    TScratchFolder folder{"huedemo-dos"};
     std::string output;
 };
 
@@ -50,7 +33,7 @@ TEST_F(DosShell, GivesTheTerminalBackClearedRunsTheShellAndTakesItAgain) {
     start();
     display->handOvers.clear();
     runDosShellCommand();
-    EXPECT_TRUE(fs::exists(folder / "ran"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "ran"));
     EXPECT_EQ(output, "\nType EXIT to return...\n");
     EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
     EXPECT_TRUE(userScreen);
@@ -79,6 +62,8 @@ protected:
         app->handleEvent(event);
         EXPECT_EQ(event.what, evNothing);
     }
+
+    TSavedShell savedShell;
 };
 
 TEST_F(UserScreen, BeforeAnyDosShellAClearedScreenWaitsForAKeyOverTheUntouchedConsole) {

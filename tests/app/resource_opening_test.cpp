@@ -3,6 +3,7 @@
 #include "framework/collections/stringcollection.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include "tests/app/scratch.h"
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 class ResourceOpening : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/huedemo-rsc-XXXXXX";
-        folder = mkdtemp(pattern);
         programPath = (folder / "huedemo").string();
         std::ofstream(programPath) << "no resources in here";
         useName(programPath);
@@ -27,7 +26,6 @@ protected:
     void TearDown() override {
         TObject::destroy(resourceFile);
         resourceFile = nullptr;
-        fs::remove_all(folder);
     }
 
     void useName(const std::string& name) { std::strcpy(resourceFileName, name.c_str()); }
@@ -45,7 +43,7 @@ protected:
         return name;
     }
 
-    fs::path folder;
+    TScratchFolder folder{"huedemo-rsc"};
 };
 
 TEST_F(ResourceOpening, TheProgramFileWithoutResourcesFallsBackToItsRscFile) {
