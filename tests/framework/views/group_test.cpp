@@ -245,4 +245,40 @@ TEST_F(ScrollBars, MouseAndKeysChangeTheValueAndTellTheOwner) {
     }
     EXPECT_EQ(term.charAt(19, 3), 0xFE); // the thumb at the top
 }
+
+TEST_F(ScrollBars, AWideBarIsHorizontalWithLeftAndRightKeys) {
+    auto* w = new TWindow(TRect(0, 0, 20, 12), "S", wnNoNumber);
+    TScrollBar* bar = w->standardScrollBar(sbHorizontal | sbHandleKeyboard);
+    bar->setParams(0, 0, 100, 10, 1);
+    app->insertWindow(w);
+    // The bar runs along screen row 12 from column 2 (left arrow) to 17 (right arrow).
+    EXPECT_EQ(term.charAt(2, 12), 0x11);
+    EXPECT_EQ(term.charAt(3, 12), 0xFE);
+    EXPECT_EQ(term.charAt(4, 12), 0xB1);
+    EXPECT_EQ(term.charAt(17, 12), 0x10);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int value;
+    };
+    const Step steps[] = {
+        {"right arrow", [&] { term.click(17, 12); }, 1},
+        {"page area right of the thumb", [&] { term.click(12, 12); }, 11},
+        {"left arrow", [&] { term.click(2, 12); }, 10},
+        {"Right", [&] { term.key(kbRight); }, 11},
+        {"Ctrl+Right pages", [&] { term.key(kbCtrlRight); }, 21},
+        {"Ctrl+Left pages back", [&] { term.key(kbCtrlLeft); }, 11},
+        {"End", [&] { term.key(kbEnd); }, 100},
+        {"Home", [&] { term.key(kbHome); }, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        term.run(*app);
+        EXPECT_EQ(bar->value, s.value);
+    }
+    term.key(kbEnd);
+    term.run(*app);
+    EXPECT_EQ(term.charAt(16, 12), 0xFE); // the thumb at the right end
+}
 } // namespace
