@@ -8,11 +8,20 @@
 #include <string_view>
 #include <vector>
 
-__link(RMenuBar) __link(RStatusLine) __link(RDialog) __link(RWindow) __link(RDeskTop)
-    __link(RButton) __link(RLabel) __link(RStaticText) __link(RScrollBar) __link(RFrame)
-        __link(RStringCollection) __link(RResourceCollection) __link(RCollection)
+// Every streamable class of the framework, so that hostile records reach each one's read.
+// clang-format off
+__link(RView) __link(RGroup) __link(RFrame) __link(RWindow) __link(RDialog)
+__link(RDeskTop) __link(RBackground) __link(RScrollBar) __link(RMenuBar) __link(RStatusLine)
+__link(RButton) __link(RLabel) __link(RStaticText)
+__link(RCluster) __link(RCheckBoxes) __link(RRadioButtons)
+__link(RListViewer) __link(RListBox) __link(RSortedListBox)
+__link(RInputLine) __link(RHistory) __link(REditor) __link(RMemo)
+__link(RColorSelector) __link(RColorDisplay) __link(RColorGroupList) __link(RColorItemList)
+__link(RMonoSelector) __link(RColorDialog)
+__link(RCollection) __link(RStringCollection) __link(RResourceCollection)
 
-            extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // clang-format on
     if (size == 0) return 0;
     // The first byte chooses how the pointers are accepted.
     auto accept = ipstream::Accept(data[0] % 3);
