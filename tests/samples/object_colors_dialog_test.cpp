@@ -344,3 +344,24 @@ TEST_F(ObjectColorsDialogUse, CloseAllLeavesItAndTileAndCascadeDoNotMoveIt) {
     EXPECT_EQ(left, std::vector<TView*>{dialog});
 }
 } // namespace
+
+namespace {
+// Any number may be open; the one in front closes on cmClose and the one behind comes back
+// active, its memo's scroll bars shown again.
+TEST_F(ObjectColorsDialogUse, AnotherDialogOpensInFrontAndClosesAgain) {
+    ASSERT_NE(dialog, nullptr);
+    auto* memoH = views[14];
+    auto* memoV = views[13];
+    demo.term.command(cmBlueDialog);
+    run();
+    TView* blue = TProgram::deskTop->current;
+    ASSERT_NE(blue, dialog);
+    EXPECT_FALSE(memoH->getState(sfVisible));
+    EXPECT_FALSE(memoV->getState(sfVisible));
+    demo.term.command(cmClose);
+    run();
+    EXPECT_EQ(TProgram::deskTop->current, dialog);
+    EXPECT_TRUE(memoH->getState(sfVisible));
+    EXPECT_TRUE(memoV->getState(sfVisible));
+}
+} // namespace
