@@ -28,6 +28,7 @@
 #include "framework/views/view_constants.h"
 #include "framework/views/window.h"
 
+#include "framework/dialogs/colorsel.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/file_commands.h"
 #include "framework/dialogs/file_paths.h"
