@@ -153,7 +153,7 @@ void TEditor::handleEvent(TEvent& event) {
 }
 
 void TEditor::handleKey(TEvent& event) {
-    uchar selectMode = selecting || (event.keyDown.controlKeyState & kbShift) ? smExtend : 0;
+    uchar selectMode = (selecting || (event.keyDown.controlKeyState & kbShift)) ? smExtend : 0;
     // A cursor that was out of sight comes back in the middle of the view.
     Boolean centerCursor = !cursorVisible();
     lock();
@@ -262,7 +262,7 @@ uint TEditor::getMousePtr(TPoint m) {
 // Places the cursor at the click and selects while the button is held, scrolling when the
 // mouse is held outside the view; Shift extends the selection, a double click selects words.
 void TEditor::trackMouse(TEvent& event) {
-    uchar selectMode = selecting || (event.mouse.controlKeyState & kbShift) ? smExtend : 0;
+    uchar selectMode = (selecting || (event.mouse.controlKeyState & kbShift)) ? smExtend : 0;
     if (event.mouse.eventFlags & meDoubleClick) selectMode |= smDouble;
     do {
         lock();
