@@ -351,12 +351,13 @@ bool TmuxSession::waitForText(std::string_view text, std::chrono::milliseconds t
 std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) {
     auto end = Clock::now() + timeout;
     for (;;) {
-        std::string dead = paneFormat("#{pane_dead}");
-        if (dead == "1") {
+        if (paneFormat("#{pane_dead}") == "1") {
             std::string signal = paneFormat("#{pane_dead_signal}");
             if (!signal.empty() && signal != "0") return 128 + std::stoi(signal);
             std::string status = paneFormat("#{pane_dead_status}");
-            return status.empty() ? 0 : std::stoi(status);
+            if (!status.empty()) return std::stoi(status);
+            // Dead but not reaped yet: the pane's terminal can close before tmux has the
+            // process's status, more so on a loaded machine.
         }
         if (Clock::now() >= end) return std::nullopt;
         std::this_thread::sleep_for(pollInterval);
