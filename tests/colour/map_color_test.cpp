@@ -6,6 +6,7 @@
 #include "framework/views/group.h"
 #include "tests/colour/palette_text.h"
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,6 +23,12 @@ public:
     mutable TPalette palette;
     mutable int lookups = 0;
 };
+
+// Frees a top view as its owner would: the views inserted into it go with it.
+struct Destroy {
+    void operator()(TObject* o) const { TObject::destroy(o); }
+};
+template <class T> using Owned = std::unique_ptr<T, Destroy>;
 
 std::string applicationEntries(short selector) {
     return std::string(applicationPaletteEntries(selector));
@@ -106,13 +113,13 @@ TEST(MapColor, AViewWithoutOwnerReturnsItsGlobalValueAsTheAttribute) {
 }
 
 TEST(MapColor, ColorTextReachesTheNoticeColoursFromAnyContainer) {
-    PaletteGroup top(applicationEntries(apAllColor));
+    Owned<PaletteGroup> top(new PaletteGroup(applicationEntries(apAllColor)));
     auto* dialog = new TDialog(TRect(0, 0, 40, 10), "D");
     dialog->palette = dpGrayDialog;
     auto* window = new TWindow(TRect(0, 0, 40, 10), "W", wnNoNumber);
     window->palette = wpBlueWindow;
-    top.insert(dialog);
-    top.insert(window);
+    top->insert(dialog);
+    top->insert(window);
     for (TGroup* container : {static_cast<TGroup*>(dialog), static_cast<TGroup*>(window)}) {
         for (int colour = 1; colour <= 4; ++colour) {
             auto* text = new TColorText(TRect(1, 1, 20, 2), "x", colour);
@@ -137,11 +144,11 @@ TEST(MapColor, ExtendedDialogEntriesTravelTheOrdinaryWay) {
     for (int k = 1; k <= 32; ++k)
         grayDialog[size_t(k - 1)] = char(0x1F + k);
     grayDialog[32] = char(0x88);
-    PaletteGroup top(applicationEntries(apAllColor));
+    Owned<PaletteGroup> top(new PaletteGroup(applicationEntries(apAllColor)));
     auto* desktop = new PaletteGroup("");
     auto* dialog = new PaletteGroup(grayDialog);
     auto* button = new PaletteGroup("\x0A\x0B\x0C\x0D\x0E\x21\x22\x0F");
-    top.insert(desktop);
+    top->insert(desktop);
     desktop->insert(dialog);
     dialog->insert(button);
     EXPECT_EQ(button->mapColor(6), allColor[136]);
