@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +156,13 @@ TEST(ChangePalettes, FourTimesComesBackToTheStart) {
     }
 }
 
+// The column at which text starts on row y, if it is there.
+std::optional<int> columnInRow(const TmuxScreen& s, int y, const std::string& text) {
+    for (int x = 0; x + int(text.size()) <= s.width(); ++x)
+        if (s.text(x, y, int(text.size())) == text) return x;
+    return std::nullopt;
+}
+
 TEST(SampleCommands, TheHotKeysOpenEachSampleInItsColours) {
     const struct {
         const char* key;
@@ -172,15 +180,20 @@ TEST(SampleCommands, TheHotKeysOpenEachSampleInItsColours) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         run.session->sendKeys({c.key});
-        ASSERT_TRUE(run.session->waitForText(c.title)) << run.session->capture().dump();
-        ASSERT_TRUE(run.session->waitForText(c.text));
-        TmuxScreen s = run.session->capture();
-        auto title = s.find(c.title);
+        // Windows made in another second of the clock lie elsewhere and may still show their
+        // own text: read the new window's, two rows below its title.
+        TmuxScreen s;
+        std::optional<std::pair<int, int>> title;
+        std::optional<int> text;
+        ASSERT_TRUE(run.session->waitFor([&](const TmuxScreen& shown) {
+            s = shown;
+            title = s.find(c.title);
+            text = title ? columnInRow(s, title->second + 2, c.text) : std::nullopt;
+            return text.has_value();
+        })) << run.session->capture().dump();
         EXPECT_SHOWS(s, title->first, title->second, run.attr(0, c.activeFrame));
-        auto text = s.find(c.text);
-        ASSERT_TRUE(text);
-        EXPECT_SHOWS(s, text->first, text->second, run.attr(0, c.normalText));
-        EXPECT_SHOWS(s, text->first + 15, text->second, run.attr(0, c.normalText + 1));
+        EXPECT_SHOWS(s, *text, title->second + 2, run.attr(0, c.normalText));
+        EXPECT_SHOWS(s, *text + 15, title->second + 2, run.attr(0, c.normalText + 1));
     }
     auto selected = run.session->capture().find("Selected keyword");
     ASSERT_TRUE(selected);
