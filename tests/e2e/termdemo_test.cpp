@@ -309,10 +309,12 @@ TEST(TermDemo, ExitStatusOfTheProgramItself) {
         int status;
     };
     for (const Case& c : {Case{"q", 0}, Case{"x", 128 + SIGABRT}}) {
-        TmuxSession s(demo);
+        // The shell reports the status: tmux, loaded, may leave the pane's process unreaped.
+        TmuxSession s(demo + "; echo status=$?; read x");
         ASSERT_TRUE(s.waitForText(ready));
         s.sendLiteral(c.key);
-        EXPECT_EQ(s.waitForExit(), c.status) << c.key;
+        std::string status = "status=" + std::to_string(c.status);
+        EXPECT_TRUE(s.waitForText(status)) << status << "\n" << s.capture().dump();
     }
 }
 } // namespace

@@ -120,7 +120,9 @@ public:
                  std::chrono::milliseconds timeout = defaultTimeout);
     bool waitForText(std::string_view text, std::chrono::milliseconds timeout = defaultTimeout);
     // Waits until the program has ended; its exit status, or nullopt on timeout. A program
-    // killed by a signal gives 128 + the signal number.
+    // killed by a signal gives 128 + the signal number. On a loaded machine tmux (3.3) has
+    // been seen to leave the pane's process unreaped, so that this times out: where the status
+    // matters, let the command print it (`prog; echo status=$?; read x`) and wait for that.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = defaultTimeout);
 
     void resize(int width, int height);

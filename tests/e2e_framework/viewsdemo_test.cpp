@@ -451,7 +451,7 @@ TEST(ViewsDemoMonochrome, WritesNoColourSequences) {
         char tmpl[] = "/tmp/huedemo-viewsdemo-XXXXXX";
         fs::path dir = mkdtemp(tmpl);
         fs::path log = dir / "output";
-        TmuxSession s("read go; exec " + demo, p.options);
+        TmuxSession s("read go; " + demo + "; echo status=$?; read x", p.options);
         s.tmux({"pipe-pane", "-O", "-t", s.socketName() + ":0.0", "cat >> " + log.string()});
         s.sendKeys({"Enter"});
         ASSERT_TRUE(s.waitForText(statusText)) << p.name;
@@ -466,7 +466,7 @@ TEST(ViewsDemoMonochrome, WritesNoColourSequences) {
         s.sendKeys({"Escape"});
         ASSERT_TRUE(s.waitFor([](const TmuxScreen& sc) { return !sc.contains("You answered"); }));
         s.sendKeys({"M-x"});
-        ASSERT_EQ(s.waitForExit(), 0) << p.name << "\n" << s.capture().dump();
+        ASSERT_TRUE(s.waitForText("status=0")) << p.name << "\n" << s.capture().dump();
         std::ifstream in(log, std::ios::binary);
         std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(out.find("\x1b["), std::string::npos) << p.name << ": output recorded";
