@@ -49,18 +49,20 @@ void TButton::drawState(Boolean down) {
     const int faceX = down ? 2 : 1;
     const int faceWidth = size.x - 2;
     const int titleRow = (size.y - 2) / 2;
+    // With markers (the monochrome presentation) the shadow cells stay blank: no shadows there.
+    const bool shadowGlyphs = !down && !showMarkers;
     for (int y = 0; y < size.y - 1; ++y) {
         TDrawBuffer b;
         b.moveChar(0, ' ', cShadow, size.x);
         b.moveChar(faceX, ' ', uchar(cButton), faceWidth);
-        if (!down) b.putChar(size.x - 1, y == 0 ? shadowTop : shadowSide);
+        if (shadowGlyphs) b.putChar(size.x - 1, y == 0 ? shadowTop : shadowSide);
         if (y == titleRow) drawTitle(b, faceX, faceWidth, cButton);
         if (showMarkers && !down) drawMarkers(b, faceX, faceWidth);
         writeLine(0, y, size.x, 1, b);
     }
     TDrawBuffer b;
     b.moveChar(0, ' ', cShadow, size.x);
-    if (!down) b.moveChar(2, shadowBottom, cShadow, size.x - 2);
+    if (shadowGlyphs) b.moveChar(2, shadowBottom, cShadow, size.x - 2);
     writeLine(0, size.y - 1, size.x, 1, b);
 }
 

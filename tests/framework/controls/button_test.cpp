@@ -183,7 +183,8 @@ TEST_F(ButtonTest, MarkersShowTheFocusedAndDefaultButtonsWhenColoursAreMissing) 
     dialog->redraw();
     TView::showMarkers = False;
     TPoint at = third->makeGlobal({0, 0});
-    EXPECT_EQ(MemoryTerminal::text(at.x, at.y, 12), " \xAF Other  \xAE\xDC");
+    EXPECT_EQ(MemoryTerminal::text(at.x, at.y, 12), " \xAF Other  \xAE ") << "no shadow glyphs";
+    EXPECT_EQ(MemoryTerminal::text(at.x, at.y + 1, 12), std::string(12, ' '));
     TPoint d = first->makeGlobal({0, 0});
     EXPECT_EQ(MemoryTerminal::text(d.x + 1, d.y, 1), " ") << "no default while Other has it";
 }
