@@ -200,6 +200,16 @@ TEST_P(ViewsDemo, StartsWithMenuBarDesktopAndStatusLine) {
 TEST_P(ViewsDemo, WindowsMoveResizeZoomAndCloseByKeyboard) {
     s().sendKeys({"F3"});
     expectActiveFrame(Box{2, 2, 41, 13}, "first window");
+    TmuxScreen sc = s().capture();
+    for (auto [x, y] : {std::pair{42, 5}, std::pair{10, 14}}) { // beside it and below it
+        if (GetParam().monochrome) {
+            EXPECT_TRUE(sc.cell(x, y).reverse) << "no shadow: the desktop as it is";
+        } else {
+            EXPECT_EQ(sc.cell(x, y).fg, TmuxColor::indexed(8)) << "shadow " << x << "," << y;
+            EXPECT_EQ(sc.cell(x, y).bg, TmuxColor::indexed(0)) << "shadow " << x << "," << y;
+        }
+        EXPECT_EQ(sc.cell(x, y).text, "░");
+    }
     s().sendKeys({"F3"});
     expectActiveFrame(Box{4, 3, 43, 14}, "second window");
     EXPECT_EQ(frameTitled(s().capture(), "Window 1"), (Box{2, 2, 41, 13})) << "passive behind";
