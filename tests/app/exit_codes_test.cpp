@@ -75,6 +75,25 @@ TEST(ProgramFiles, AResourceFileNamedOnTheCommandLineGetsNoFallback) {
                                  (copy.folder() / "my.rsc").string() + "\n");
 }
 
+// A place for the copy whose full path just fits a name buffer (/tmp/huedemo-run-XXXXXX/ is
+// 24 characters): the program's names with an extension added do not.
+fs::path deepFileName() {
+    const std::size_t inside =
+        fileNameCapacity - 1 - std::string("/tmp/huedemo-run-XXXXXX/").size();
+    fs::path name;
+    while (inside - name.string().size() > 255)
+        name /= std::string(200, 'd');
+    return name / std::string(inside - name.string().size() - 1, 'h');
+}
+
+TEST(ProgramFiles, AProgramPathThatLeavesNoRoomForTheNamesIsRefusedByName) {
+    ProgramCopy copy(HUEDEMO_PROGRAM, ProgramCopy::attached, deepFileName());
+    ASSERT_EQ(copy.path().size(), fileNameCapacity - 1);
+    auto result = copy.run({});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "Could not locate or open resource file: " + copy.path() + "\n");
+}
+
 TEST(ProgramFiles, AResourceFileWithoutTheMenuBarIsRefusedAtStartUp) {
     ProgramCopy copy(HUEDEMO_PROGRAM);
     std::string name = (copy.folder() / "partial.rsc").string();

@@ -24,10 +24,12 @@ void stripResources(const fs::path& program) {
 
 } // namespace
 
-ProgramCopy::ProgramCopy(const std::string& builtProgram, Resources resources) {
+ProgramCopy::ProgramCopy(const std::string& builtProgram, Resources resources,
+                         const fs::path& fileName) {
     char pattern[] = "/tmp/huedemo-run-XXXXXX";
     dir = mkdtemp(pattern);
-    program = dir / fs::path(builtProgram).filename();
+    program = dir / (fileName.empty() ? fs::path(builtProgram).filename() : fileName);
+    fs::create_directories(program.parent_path());
     fs::copy_file(builtProgram, program);
     if (resources == stripped) stripResources(program);
 }

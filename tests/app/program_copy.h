@@ -8,7 +8,10 @@
 class ProgramCopy {
 public:
     enum Resources { attached, stripped };
-    explicit ProgramCopy(const std::string& builtProgram, Resources resources = attached);
+    // fileName: where the copy goes inside its folder (directories made as needed); the built
+    // program's own file name when empty.
+    explicit ProgramCopy(const std::string& builtProgram, Resources resources = attached,
+                         const std::filesystem::path& fileName = {});
     ~ProgramCopy();
     ProgramCopy(const ProgramCopy&) = delete;
     ProgramCopy& operator=(const ProgramCopy&) = delete;
