@@ -9,13 +9,20 @@
 #include "framework/streams/resourcefile.h"
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
+
+// Set when the program's path leaves no room for the names made from it: no name buffer holds
+// the name of the resource file then, and state 1 names the program file itself.
+bool programPathTooLong = false;
 
 // Runs once at process exit: the one console message of the exit state.
 void writeExitMessage() {
     const char* bad = exitState == 3 ? commandLineArgv[badArgument] : "";
-    writeExitMessageTo(stdout, {exitState, resourceFileName, programPath, bad});
+    const std::string_view resourceName =
+        programPathTooLong ? std::string_view(programPath) : std::string_view(resourceFileName);
+    writeExitMessageTo(stdout, {exitState, resourceName, programPath, bad});
 }
 
 [[noreturn]] void endWithState(ushort state) {
@@ -28,14 +35,17 @@ void copyName(char* buffer, const std::string& name) {
 }
 
 // The resource and configuration files are named after the program file. A path whose
-// names would not fit their buffers is refused as an unusable resource file.
+// names would not fit their buffers is refused as an unusable resource file, never cut.
 void nameFilesAfterProgram(const char* argv0) {
     programPath = runningProgramPath(argv0);
-    if (!fitsNameBuffer(programPath)) endWithState(1);
-    copyName(resourceFileName, programPath);
-    std::string configName = withExtension(programPath, "CFG");
-    if (!fitsNameBuffer(configName) || !fitsNameBuffer(withExtension(programPath, "RSC")))
+    const std::string configName = withExtension(programPath, "CFG");
+    const bool namesFit = fitsNameBuffer(programPath) && fitsNameBuffer(configName) &&
+                          fitsNameBuffer(withExtension(programPath, "RSC"));
+    if (!namesFit) {
+        programPathTooLong = true;
         endWithState(1);
+    }
+    copyName(resourceFileName, programPath);
     copyName(configFileName, configName);
 }
 
