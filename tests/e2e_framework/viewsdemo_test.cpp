@@ -60,7 +60,8 @@ std::optional<Box> frameFrom(const TmuxScreen& s, int x, int y, const char* topR
     return Box{x, y, right, bottom};
 }
 
-// The frame of the active window or dialog: the only one drawn with double lines.
+// The frame of the active window or dialog: the first one from the top drawn with double lines
+// (a window under a modal dialog keeps them; the tests keep such a window out of the way).
 std::optional<Box> activeFrame(const TmuxScreen& s) {
     auto corner = s.find("╔");
     if (!corner) return std::nullopt;
