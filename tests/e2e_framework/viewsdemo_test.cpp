@@ -454,6 +454,31 @@ INSTANTIATE_TEST_SUITE_P(Presentations, ViewsDemo, testing::ValuesIn(presentatio
                              return std::string(info.param.name);
                          });
 
+// setScreenMode at run time: every cell is drawn again in the new mode.
+TEST(ViewsDemoScreenMode, TogglingMonochromeRedrawsEverything) {
+    auto coloured = [](const TmuxScreen& sc) {
+        for (int y = 0; y < sc.height(); ++y)
+            for (int x = 0; x < sc.width(); ++x)
+                if (sc.cell(x, y).bg != TmuxColor::defaultColor()) return true;
+        return false;
+    };
+    TmuxSession s(demo);
+    ASSERT_TRUE(s.waitForText(statusText));
+    s.sendKeys({"F3"});
+    ASSERT_TRUE(s.waitForText("Window 1"));
+    s.sendKeys({"M-d", "m"});
+    EXPECT_TRUE(s.waitFor([&](const TmuxScreen& sc) { return !coloured(sc); }))
+        << s.capture().dump();
+    TmuxScreen mono = s.capture();
+    EXPECT_TRUE(mono.cell(0, 1).reverse) << "the desktop in the monochrome palette";
+    EXPECT_EQ(activeFrame(mono), (Box{2, 2, 41, 13}));
+    s.sendKeys({"M-d", "m"});
+    EXPECT_TRUE(s.waitFor([&](const TmuxScreen& sc) {
+        return sc.cell(0, 1).bg == TmuxColor::indexed(7) &&
+               sc.cell(2, 2).bg == TmuxColor::indexed(4);
+    })) << "colours back, the desktop and the blue window";
+}
+
 // Every SGR the program writes in monochrome is an effect, never a colour. Recorded from the
 // pane's output, so that a colour tmux would drop still counts.
 TEST(ViewsDemoMonochrome, WritesNoColourSequences) {
