@@ -192,22 +192,11 @@ TEST(EndToEndMenus, StartedOnATallScreenTheStatusLineSitsOnTheLastRowAndFollowsT
     EXPECT_TRUE(s.waitForExitCode(0));
 }
 
-// Clock ticks (user and system time) that process pid has used so far.
-long cpuTicks(int pid) {
-    std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    std::istringstream in(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i)
-        if (i == 14 || i == 15) ticks += std::stol(field);
-    return ticks;
-}
-
 // Ticks used in a measuring window in which the program is given nothing to do.
 long idleTicks(int pid) {
-    long before = cpuTicks(pid);
+    long before = processCpuTicks(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    return cpuTicks(pid) - before;
+    return processCpuTicks(pid) - before;
 }
 
 // The idle step puts cmMenu while no window is open: neither the active menu bar nor an error
