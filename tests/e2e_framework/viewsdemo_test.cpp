@@ -333,6 +333,14 @@ TEST_P(ViewsDemo, DialogWithButtonsLabelsAndStaticText) {
     expectText("Demo Dialog", "once more");
     clickOn("Cancel");
     expectGone("Demo Dialog", "a click on Cancel");
+    s().sendKeys({"F4"});
+    expectText("Demo Dialog", "and again");
+    clickOn("Finish with OK:");
+    // The label focuses its button, which then takes Enter: OK ends the dialog, where the
+    // Hello button focused before would have opened a message box.
+    s().sendKeys({"Enter"});
+    expectGone("Demo Dialog", "the label's button pressed by Enter");
+    EXPECT_FALSE(s().capture().contains("Hello from the dialog."));
 }
 
 TEST_P(ViewsDemo, MessageBoxesFromTheMenus) {
