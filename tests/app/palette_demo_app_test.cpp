@@ -8,9 +8,10 @@
 #include "framework/views/desktop.h"
 #include "framework/views/window.h"
 #include "tests/app/app_fixture.h"
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -182,29 +183,34 @@ TEST_F(PaletteDemoApp, TheMenuBarIsActiveWhileNoWindowIsOpenAndHotKeysStillWork)
 TEST_F(PaletteDemoApp, CloseAllClosesTheVisibleTileableWindowsOnly) {
     start();
     sends(*app, cmHelpWindow);
+    TWindow* help = frontWindow();
+    sends(*app, cmGrayDialog);
+    TWindow* objectColours = frontWindow();
     sends(*app, cmBlueWindow);
     TWindow* hidden = frontWindow();
     hidden->hide();
     sends(*app, cmGrayWindow);
     sends(*app, cmCyanWindow);
-    ASSERT_EQ(windowCount(), 4);
+    ASSERT_EQ(windowCount(), 5);
     sends(*app, cmCloseAll);
-    EXPECT_EQ(windowCount(), 2);
-    bool helpLeft = false, hiddenLeft = false;
-    for (TView* v = TProgram::deskTop->first(); v; v = v->nextView()) {
-        helpLeft |=
-            dynamic_cast<TWindow*>(v) && std::strcmp(((TWindow*)v)->title, "Help Window") == 0;
-        hiddenLeft |= v == hidden;
-    }
-    EXPECT_TRUE(helpLeft);
-    EXPECT_TRUE(hiddenLeft);
+    EXPECT_EQ(windowCount(), 3);
+    std::vector<TView*> left;
+    for (TView* v = TProgram::deskTop->first(); v; v = v->nextView())
+        if (dynamic_cast<TWindow*>(v)) left.push_back(v);
+    EXPECT_NE(std::find(left.begin(), left.end(), help), left.end()) << "the help window";
+    EXPECT_NE(std::find(left.begin(), left.end(), objectColours), left.end())
+        << "the object-colours dialog";
+    EXPECT_NE(std::find(left.begin(), left.end(), hidden), left.end()) << "the hidden window";
 }
 
 TEST_F(PaletteDemoApp, TileAndCascadeArrangeTheSampleWindowsOnly) {
     start();
     sends(*app, cmHelpWindow);
-    TRect helpBounds = frontWindow()->getBounds();
     TWindow* help = frontWindow();
+    const TRect helpBounds = help->getBounds();
+    sends(*app, cmBlueDialog);
+    TWindow* objectColours = frontWindow();
+    const TRect dialogBounds = objectColours->getBounds();
     sends(*app, cmBlueWindow);
     TWindow* blue = frontWindow();
     sends(*app, cmGrayWindow);
@@ -215,9 +221,11 @@ TEST_F(PaletteDemoApp, TileAndCascadeArrangeTheSampleWindowsOnly) {
     covered.Union(gray->getBounds());
     EXPECT_EQ(covered, TProgram::deskTop->getExtent());
     EXPECT_EQ(help->getBounds(), helpBounds);
+    EXPECT_EQ(objectColours->getBounds(), dialogBounds);
 
     sends(*app, cmCascade);
     EXPECT_EQ(help->getBounds(), helpBounds);
+    EXPECT_EQ(objectColours->getBounds(), dialogBounds);
     EXPECT_NE(blue->getBounds().a, gray->getBounds().a);
 }
 
