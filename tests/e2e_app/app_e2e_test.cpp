@@ -2,14 +2,13 @@
 // the user screen, the ways out with their messages and exit codes, and the terminal left as
 // it was found. Each run uses a copy of the program and its RSC file in a folder of its own.
 #include "tests/e2e/tmux_session.h"
+#include "tests/e2e_app/program_scratch.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -26,32 +25,7 @@ std::string readFile(const fs::path& path) {
     return s.str();
 }
 
-// A scratch folder with a copy of a deliverable (and its RSC file, when wanted).
-class Scratch {
-public:
-    explicit Scratch(const std::string& builtProgram, bool withRsc = true) {
-        char pattern[] = "/tmp/huedemo-e2e-XXXXXX";
-        folder = mkdtemp(pattern);
-        fs::path built(builtProgram);
-        name = built.filename().string();
-        fs::copy_file(built, folder / name);
-        if (withRsc) fs::copy_file(built.parent_path() / (name + ".RSC"), folder / (name + ".RSC"));
-    }
-    ~Scratch() { fs::remove_all(folder); }
-
-    std::string program() const { return (folder / name).string(); }
-
-    // Writes an executable /bin/sh script into the folder; its path.
-    std::string script(const std::string& fileName, const std::string& body) const {
-        fs::path path = folder / fileName;
-        std::ofstream(path) << "#!/bin/sh\n" << body;
-        chmod(path.c_str(), 0755);
-        return path.string();
-    }
-
-    fs::path folder;
-    std::string name;
-};
+using Scratch = ProgramScratch;
 
 // The program run from a shell line that notes the terminal modes before and after it and its
 // exit code, then waits, so that the console can be read once the program has ended.

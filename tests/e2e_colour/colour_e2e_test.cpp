@@ -2,15 +2,12 @@
 // deliverable with its RSC file in a scratch folder, run in tmux on a 16-colour terminal.
 #include "tests/colour/palette_text.h"
 #include "tests/e2e/tmux_session.h"
-#include <filesystem>
+#include "tests/e2e_app/program_scratch.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Deliverable {
     const char* name;
@@ -27,20 +24,9 @@ const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 class ProgramRun {
 public:
     ProgramRun(const Deliverable& d, const std::string& arguments = "", TmuxOptions options = {})
-        : deliverable(d) {
-        char pattern[] = "/tmp/huedemo-colour-XXXXXX";
-        folder = mkdtemp(pattern);
-        const fs::path program(d.path);
-        fs::copy_file(program, folder / program.filename());
-        fs::copy_file(program.parent_path() / (std::string(d.name) + ".RSC"),
-                      folder / (std::string(d.name) + ".RSC"));
-        options.workingDirectory(folder.string());
-        session =
-            std::make_unique<TmuxSession>("./" + std::string(d.name) + " " + arguments, options);
-    }
-    ~ProgramRun() {
-        session.reset();
-        fs::remove_all(folder);
+        : deliverable(d), scratch(d.path) {
+        options.workingDirectory(scratch.folder.string());
+        session = std::make_unique<TmuxSession>("./" + scratch.name + " " + arguments, options);
     }
 
     // The attribute that entry index of the palette selector gives.
@@ -60,7 +46,8 @@ public:
     }
 
     const Deliverable& deliverable;
-    fs::path folder;
+    ProgramScratch scratch;
+    // Ends before the folder goes.
     std::unique_ptr<TmuxSession> session;
 };
 
