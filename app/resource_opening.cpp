@@ -1,6 +1,8 @@
 #include "app/resource_opening.h"
 #include "app/file_names.h"
 #include "app/globals.h"
+#include "framework/menus/menubar.h"
+#include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include <cstdlib>
@@ -8,19 +10,19 @@
 
 namespace {
 
-// The application reads these two while it is built and cannot run without them.
-constexpr const char* requiredKeys[] = {"MenuBar", "StatusLine"};
-
-bool holdsKey(TResourceFile& file, const char* key) {
-    for (ccIndex i = 0; i < file.count(); ++i)
-        if (std::strcmp(file.keyAt(i), key) == 0) return true;
-    return false;
+// Whether key holds an object that reads as a T.
+template <class T> bool holdsView(TResourceFile& file, const char* key) {
+    T* view = file.get<T>(key);
+    if (!view) return false;
+    TObject::destroy(view);
+    return true;
 }
 
+// The application reads its menu bar and status line while it is built and cannot run
+// without them: they are tried here, before anything touches the terminal.
 bool servesTheProgram(TResourceFile& file) {
-    for (const char* key : requiredKeys)
-        if (!holdsKey(file, key)) return false;
-    return file.count() > 0;
+    return file.count() > 0 && holdsView<TMenuBar>(file, "MenuBar") &&
+           holdsView<TStatusLine>(file, "StatusLine");
 }
 
 void setResourceFileName(const std::string& name) {

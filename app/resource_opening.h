@@ -3,7 +3,7 @@
 class TResourceFile;
 
 // The resource file on name, opened for reading only (a running program file cannot be opened
-// for writing); null unless it holds resources, the menu bar and the status line among them.
+// for writing); null unless it holds resources, a menu bar and a status line among them.
 TResourceFile* openUsableResourceFile(const char* name);
 
 // Opens resourceFileName into resourceFile; when that fails and the name is the program's own

@@ -95,16 +95,24 @@ TEST(ProgramFiles, AProgramPathThatLeavesNoRoomForTheNamesIsRefusedByName) {
 }
 
 TEST(ProgramFiles, AResourceFileWithoutTheMenuBarIsRefusedAtStartUp) {
-    ProgramCopy copy(HUEDEMO_PROGRAM);
-    std::string name = (copy.folder() / "partial.rsc").string();
-    auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::trunc));
-    auto* item = new TStringCollection(1, 1);
-    file->put(item, "StatusLine");
-    TObject::destroy(item);
-    TObject::destroy(file);
-    auto result = copy.run({"/R" + name});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
+    // Without the key, or with the keys holding objects of another class.
+    const std::vector<std::vector<const char*>> keySets = {{"StatusLine"},
+                                                           {"MenuBar", "StatusLine"}};
+    for (const auto& keys : keySets) {
+        SCOPED_TRACE(keys.size());
+        ProgramCopy copy(HUEDEMO_PROGRAM);
+        std::string name = (copy.folder() / "partial.rsc").string();
+        auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::trunc));
+        for (const char* key : keys) {
+            auto* item = new TStringCollection(1, 1);
+            file->put(item, key);
+            TObject::destroy(item);
+        }
+        TObject::destroy(file);
+        auto result = copy.run({"/R" + name});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
+    }
 }
 
 } // namespace

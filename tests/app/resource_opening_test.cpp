@@ -1,6 +1,8 @@
 #include "app/globals.h"
 #include "app/resource_opening.h"
 #include "framework/collections/stringcollection.h"
+#include "framework/menus/menubar.h"
+#include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include "tests/app/scratch.h"
@@ -30,17 +32,26 @@ protected:
 
     void useName(const std::string& name) { std::strcpy(resourceFileName, name.c_str()); }
 
-    // A resource file holding a small object under each key.
-    std::string writeResources(const char* fileName, std::initializer_list<const char*> keys) {
+    // A resource file holding a small object under each key: a menu bar under "MenuBar", a
+    // status line under "StatusLine" (as the application reads them), else a collection.
+    std::string writeResources(const char* fileName, std::initializer_list<const char*> keys,
+                               bool viewsOfTheirClass = true) {
         std::string name = (folder / fileName).string();
         auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::trunc));
         for (const char* key : keys) {
-            auto* item = new TStringCollection(1, 1);
-            file->put(item, key);
+            TObject* item = viewsOfTheirClass ? objectFor(key) : new TStringCollection(1, 1);
+            file->put(dynamic_cast<TStreamable*>(item), key);
             TObject::destroy(item);
         }
         TObject::destroy(file);
         return name;
+    }
+
+    static TObject* objectFor(const std::string& key) {
+        if (key == "MenuBar") return new TMenuBar(TRect(0, 0, 80, 1), static_cast<TMenu*>(nullptr));
+        if (key == "StatusLine")
+            return new TStatusLine(TRect(0, 24, 80, 25), *new TStatusDef(0, 0xFFFF));
+        return new TStringCollection(1, 1);
     }
 
     TScratchFolder folder{"huedemo-rsc"};
@@ -86,6 +97,10 @@ TEST_F(ResourceOpening, FilesWithoutTheMenuBarOrStatusLineAreUnusable) {
     EXPECT_EQ(openUsableResourceFile(writeResources("b.rsc", {"MenuBar"}).c_str()), nullptr);
     EXPECT_EQ(openUsableResourceFile(writeResources("c.rsc", {"AboutBox", "StatusLine"}).c_str()),
               nullptr);
+    // The keys are there, but what they hold is no menu bar and no status line.
+    EXPECT_EQ(
+        openUsableResourceFile(writeResources("d.rsc", {"MenuBar", "StatusLine"}, false).c_str()),
+        nullptr);
     EXPECT_EQ(openUsableResourceFile(programPath.c_str()), nullptr);
     EXPECT_EQ(openUsableResourceFile((folder / "missing").c_str()), nullptr);
 }
