@@ -351,19 +351,24 @@ bool screenModeSet(MemoryTerminal& term) {
 }
 
 TEST_F(ColourEditing, CancellingChangesNothingAndDrawsNothingAgain) {
-    for (ushort close : {ushort(kbEsc), ushort(0)}) {
-        SCOPED_TRACE(close == kbEsc ? "Esc" : "Cancel");
+    enum Close { escape, cancelButton, closeIcon };
+    for (Close close : {escape, cancelButton, closeIcon}) {
+        SCOPED_TRACE(close == escape ? "Esc" : close == cancelButton ? "Cancel" : "close icon");
         term.command(cmColors);
         then([&] {
             changeInformationText(term);
             forgetScreenModes(term);
-            if (close == kbEsc) {
+            if (close == escape) {
                 term.key(kbEsc);
-            } else {
+            } else if (close == cancelButton) {
                 term.key(kbTab); // the background selector
                 term.key(kbTab); // OK
                 term.key(kbTab); // Cancel
                 term.key(kbEnter);
+            } else {
+                ASSERT_NE(openDialog(), nullptr);
+                const TPoint icon = openDialog()->makeGlobal({3, 0});
+                term.click(icon.x, icon.y);
             }
         });
         run();
