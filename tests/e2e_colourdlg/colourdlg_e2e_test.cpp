@@ -25,7 +25,7 @@ const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 // file of another run is found).
 class ProgramRun {
 public:
-    explicit ProgramRun(const Deliverable& d) {
+    explicit ProgramRun(const Deliverable& d, const std::string& switches = "") {
         char pattern[] = "/tmp/huedemo-colourdlg-XXXXXX";
         folder = mkdtemp(pattern);
         const fs::path program(d.path);
@@ -33,7 +33,7 @@ public:
         fs::copy_file(program.parent_path() / (std::string(d.name) + ".RSC"),
                       folder / (std::string(d.name) + ".RSC"));
         session = std::make_unique<TmuxSession>(
-            "./" + std::string(d.name),
+            "./" + std::string(d.name) + (switches.empty() ? "" : " " + switches),
             TmuxOptions().size(80, 25).workingDirectory(folder.string()));
     }
     ~ProgramRun() {
@@ -120,6 +120,39 @@ TEST(ColourDialog, OnlyHuedemoxOffersTheThreeShortcutColours) {
                                  "Selected button shortcut key"})
             EXPECT_EQ(s.contains(item), d.extended) << item << "\n" << s.dump();
         EXPECT_TRUE(s.contains("Button shortcut key"));
+        run.session->sendKeys({"Escape"});
+        ASSERT_TRUE(
+            run.session->waitFor([](const TmuxScreen& t) { return !t.contains("Notice"); }));
+    }
+}
+
+TEST(ColourDialog, UnderAllMonochromeTheFourChoicesEditTheEntry) {
+    for (const Deliverable& d : {huedemo, huedemox}) {
+        SCOPED_TRACE(d.name);
+        ProgramRun run(d, "/MM");
+        ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
+        ASSERT_TRUE(run.openColors()) << run.session->capture().dump();
+        TmuxScreen s = run.session->capture();
+        for (const char* choice :
+             {"( ) Normal", "( ) Highlight", "( ) Underline", "(\xe2\x80\xa2) Inverse"})
+            EXPECT_TRUE(s.contains(choice)) << choice << "\n" << s.dump();
+        EXPECT_TRUE(s.contains("Color"));
+        EXPECT_FALSE(s.contains("Foreground"));
+
+        // "Desktop", "Background" (0x70, inverse) made bright, and accepted.
+        run.session->sendKeys({"Tab", "Tab", "Down"});
+        ASSERT_TRUE(run.session->waitForText("(\xe2\x80\xa2) Highlight"))
+            << run.session->capture().dump();
+        run.session->sendKeys({"Enter"});
+        ASSERT_TRUE(run.session->waitFor([](const TmuxScreen& t) {
+            return !t.contains("Notice") && shows(t.cell(0, 1), 0x0F);
+        })) << run.session->capture().dump();
+
+        // The next dialog shows the entry in effect.
+        ASSERT_TRUE(run.openColors()) << run.session->capture().dump();
+        ASSERT_TRUE(run.session->waitForText("(\xe2\x80\xa2) Highlight"))
+            << run.session->capture().dump();
+        EXPECT_TRUE(run.session->capture().contains("( ) Inverse"));
         run.session->sendKeys({"Escape"});
         ASSERT_TRUE(
             run.session->waitFor([](const TmuxScreen& t) { return !t.contains("Notice"); }));
