@@ -5,6 +5,7 @@
 #include "framework/controls/button.h"
 #include "framework/controls/label.h"
 #include "framework/dialogs/colorsel.h"
+#include "framework/streams/memstream.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "tests/colour/demo_app.h"
@@ -393,6 +394,40 @@ TEST_F(ColourEditing, AcceptingWithoutAChangeStillDrawsEverythingAgain) {
     auto after = allPalettes();
     for (int i = 1; i <= 158; ++i)
         ASSERT_EQ(after[0][i], saved[0][i]) << i;
+}
+
+// Neither a resource file without the dialog nor low memory changes a palette or
+// draws the screen again; low memory says so in the out-of-memory box.
+TEST_F(ColourEditing, WithoutTheResourceOrMemoryNothingChanges) {
+    TResourceFile* deliverables = resourceFile;
+    resourceFile = new TResourceFile(new TMemoryStream());
+    forgetScreenModes(term);
+    term.command(cmColors);
+    run();
+    EXPECT_EQ(TProgram::deskTop->current, nullptr);
+    EXPECT_FALSE(screenModeSet(term));
+    TObject::destroy(resourceFile);
+    resourceFile = deliverables;
+
+    TProgram::memoryReserveExhausted = True;
+    bool told = false;
+    term.command(cmColors);
+    then([&] {
+        EXPECT_EQ(openDialog(), nullptr);
+        for (int y = 0; y < 25; ++y)
+            told = told ||
+                   MemoryTerminal::text(0, y, 80).find("Not enough memory") != std::string::npos;
+        term.key(kbEsc);
+    });
+    run();
+    TProgram::memoryReserveExhausted = False;
+    EXPECT_TRUE(told);
+    EXPECT_EQ(TProgram::deskTop->current, nullptr);
+    EXPECT_FALSE(screenModeSet(term));
+    auto after = allPalettes();
+    for (int k = 0; k < 4; ++k)
+        for (int i = 1; i <= 158; ++i)
+            ASSERT_EQ(after[size_t(k)][i], saved[size_t(k)][i]) << k << " " << i;
 }
 
 TEST_F(ColourEditing, AFreshDialogEachTime) {
