@@ -1,6 +1,7 @@
 // The About box's OK button as each deliverable draws it at start: the default button with
 // the focus, whose shortcut letter huedemox colours with "Selected button shortcut key"
-// (application entry 137) and huedemo with the ordinary button shortcut (entry 45).
+// (application entry 137) and huedemo with the ordinary button shortcut (entry 45). And an
+// edited shortcut colour of huedemox reaching the gray dialogs that draw it.
 #include "tests/colour/palette_text.h"
 #include "tests/e2e/tmux_session.h"
 #include <filesystem>
@@ -73,5 +74,62 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, Deliverables,
                              return std::string(info.param.name) +
                                     (info.param.selector == 3 ? "AllOther3" : "AllColor");
                          });
+
+bool shows(const TmuxCell& cell, uchar attr) {
+    return cell.fg == colourOf(attr & 0x0F) && cell.bg == colourOf(attr >> 4);
+}
+
+// The letter at offset in text, once the screen shows it in attr.
+bool letterShows(TmuxSession& session, const std::string& text, uchar attr, int offset = 0) {
+    return session.waitFor([&](const TmuxScreen& s) {
+        auto at = s.find(text);
+        return at && shows(s.cell(at->first + offset, at->second), attr);
+    });
+}
+
+// huedemox: a new "Default button shortcut key" of the gray dialogs, accepted in the colour
+// dialog, shows in every gray dialog (the colour dialog itself included) and in no blue one.
+TEST(GrayDialogs, AnEditedDefaultButtonShortcutShowsInEveryGrayDialogOnly) {
+    ScratchCopy copy(HUEDEMOX_PATH, "huedemox");
+    TmuxSession session("./huedemox", TmuxOptions().workingDirectory(copy.folder.string()));
+    ASSERT_TRUE(session.waitForText("HUEKIT/TINTREV Changes Demo"));
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitFor([](const TmuxScreen& s) { return !s.contains("HUEKIT"); }));
+    const auto colours = palette_text::expected(0, true);
+    const uchar before = colours[136];
+    const uchar after = uchar((before & 0xF0) | ((before + 1) & 0x0F));
+    ASSERT_NE(after, colours[139]) << "the blue dialogs' colour must tell them apart";
+
+    auto openColors = [&] {
+        session.sendKeys({"M-o"});
+        if (!session.waitForText("Colors...")) return false;
+        session.sendKeys({"c"});
+        return session.waitForText("Notice Text");
+    };
+    ASSERT_TRUE(openColors()) << session.capture().dump();
+    // "Gray Dialog Box", its item after "Button shortcut key", the foreground one on.
+    for (int i = 0; i < 5; ++i)
+        session.sendKeys({"Down"});
+    session.sendKeys({"Tab"});
+    for (int i = 0; i < 15; ++i)
+        session.sendKeys({"Down"});
+    ASSERT_TRUE(session.waitForText("Default button shortcut key")) << session.capture().dump();
+    session.sendKeys({"Tab", "Right", "Enter"});
+    ASSERT_TRUE(session.waitFor([](const TmuxScreen& s) { return !s.contains("Notice"); }));
+
+    session.sendKeys({"F4"});
+    EXPECT_TRUE(letterShows(session, "Default Button", after)) << session.capture().dump();
+    session.sendKeys({"M-F3"});
+    ASSERT_TRUE(session.waitFor([](const TmuxScreen& s) { return !s.contains("Object"); }));
+    session.sendKeys({"M-F4"});
+    EXPECT_TRUE(letterShows(session, "Default Button", colours[139])) << session.capture().dump();
+    session.sendKeys({"M-F3"});
+    ASSERT_TRUE(session.waitFor([](const TmuxScreen& s) { return !s.contains("Object"); }));
+
+    ASSERT_TRUE(openColors()) << session.capture().dump();
+    EXPECT_TRUE(letterShows(session, "OK", after, 1)) << session.capture().dump();
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitFor([](const TmuxScreen& s) { return !s.contains("Notice"); }));
+}
 
 } // namespace
