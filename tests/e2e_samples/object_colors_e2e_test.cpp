@@ -121,4 +121,41 @@ TEST(ObjectColorsDialogs, TheControlsTakeInputAndTabMovesThroughThem) {
     ASSERT_TRUE(run.waitForTextAt(left + 30, 6, " [ ] Checkbox #1"))
         << run.session->capture().dump();
 }
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+bool shows(const TmuxCell& cell, uchar attr) {
+    auto colour = [](int pc) { return TmuxColor::indexed(ansiOfPc[pc & 7] + (pc & 8)); };
+    return cell.fg == colour(attr & 0x0F) && cell.bg == colour(attr >> 4);
+}
+
+// A new "Warning text" accepted in the colour dialog shows at once in the open dialog
+// behind it and alike in the next one, whatever their dialog palette.
+TEST(ObjectColorsDialogs, AnEditedNoticeColourShowsInEveryOneAlike) {
+    ProgramRun run;
+    ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
+    constexpr uchar warning = 0x4F, edited = 0x40; // AllColor's, the foreground one on
+    constexpr int row = 10;                        // "Warning Text" on the screen
+    ASSERT_TRUE(run.openDialog("M-F4", 3)) << run.session->capture().dump();
+    ASSERT_TRUE(shows(run.session->capture().cell(3 + 3, row), warning))
+        << run.session->capture().dump();
+
+    run.session->sendKeys({"M-o"});
+    ASSERT_TRUE(run.session->waitForText("Colors..."));
+    run.session->sendKeys({"c"});
+    ASSERT_TRUE(run.session->waitForText("Notice Text")) << run.session->capture().dump();
+    for (int i = 0; i < 9; ++i)
+        run.session->sendKeys({"Down"});
+    run.session->sendKeys({"Tab", "Down", "Down"});
+    ASSERT_TRUE(run.session->waitForText("Warning text")) << run.session->capture().dump();
+    run.session->sendKeys({"Tab", "Right", "Enter"});
+    ASSERT_TRUE(run.session->waitFor([&](const TmuxScreen& s) {
+        return !s.contains("Notice") && shows(s.cell(3 + 3, row), edited);
+    })) << run.session->capture().dump();
+
+    ASSERT_TRUE(run.openDialog("C-F4", 4)) << run.session->capture().dump();
+    TmuxScreen s = run.session->capture();
+    EXPECT_EQ(s.text(4 + 3, row, 12), "Warning Text");
+    for (int x = 4 + 3; x < 4 + 15; ++x)
+        EXPECT_TRUE(shows(s.cell(x, row), edited)) << x << "\n" << s.dump();
+}
 } // namespace
