@@ -22,8 +22,15 @@ void TMonoSelector::handleEvent(TEvent& event) {
     TCluster::handleEvent(event);
     if (event.what == evBroadcast && event.message.command == cmColorSet) {
         color = event.message.infoByte;
+        followColor();
         drawView();
     }
+}
+
+// The keys act on the marked choice: Up from "Inverse" reaches "Underline", Space keeps it.
+void TMonoSelector::followColor() {
+    for (int item = 0; item < int(std::size(monoColors)); ++item)
+        if (monoColors[item] == color) sel = short(item);
 }
 
 Boolean TMonoSelector::mark(int item) {

@@ -21,6 +21,8 @@ public:
 
     // Tells the owner the two halves of color.
     void newColor();
+    // Moves the keyboard's choice to the one marked for color, if any.
+    void followColor();
 
     static const char* const name;
     static TStreamable* build();

@@ -440,6 +440,15 @@ TEST_F(ColorDialogTest, MonoSelectorMarksTheChoiceOfTheAttribute) {
         }
 }
 
+TEST_F(ColorDialogTest, MonoSelectorKeysStartFromTheMarkedChoice) {
+    message(dialog, evBroadcast, cmColorSet, colorInfo(0x70));
+    EXPECT_EQ(dialog->monoSel->sel, 3);
+    message(dialog, evBroadcast, cmColorSet, colorInfo(0x0F));
+    EXPECT_EQ(dialog->monoSel->sel, 1);
+    message(dialog, evBroadcast, cmColorSet, colorInfo(0x1E)); // no choice: stays put
+    EXPECT_EQ(dialog->monoSel->sel, 1);
+}
+
 TEST_F(ColorDialogTest, StreamsWithItsLayoutReferencesGroupsAndItems) {
     TMemoryStream s;
     s.writeObject(dialog);
