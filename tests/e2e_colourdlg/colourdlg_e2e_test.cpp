@@ -139,8 +139,9 @@ TEST(ColourDialog, UnderAllMonochromeTheFourChoicesEditTheEntry) {
         EXPECT_TRUE(s.contains("Color"));
         EXPECT_FALSE(s.contains("Foreground"));
 
-        // "Desktop", "Background" (0x70, inverse) made bright, and accepted.
-        run.session->sendKeys({"Tab", "Tab", "Down"});
+        // "Desktop", "Background" (0x70, inverse) made bright, and accepted: the keys start
+        // from the marked choice, two up from Inverse.
+        run.session->sendKeys({"Tab", "Tab", "Up", "Up"});
         ASSERT_TRUE(run.session->waitForText("(\xe2\x80\xa2) Highlight"))
             << run.session->capture().dump();
         run.session->sendKeys({"Enter"});
