@@ -36,8 +36,8 @@ TPalette& TListViewer::getPalette() const {
 
 void TListViewer::changeBounds(const TRect& bounds) {
     TView::changeBounds(bounds);
-    if (hScrollBar) hScrollBar->setStep(size.x / numCols, hScrollBar->arStep);
-    if (vScrollBar) vScrollBar->setStep(size.y, vScrollBar->arStep);
+    if (hScrollBar) hScrollBar->setStep(size.x / numCols, hScrollBar->arrowStep);
+    if (vScrollBar) vScrollBar->setStep(size.y, vScrollBar->arrowStep);
 }
 
 void TListViewer::draw() {
@@ -122,7 +122,7 @@ void TListViewer::setRange(short aRange) {
     if (focused >= range) focused = short(std::max(range - 1, 0));
     if (topItem > focused) topItem = focused;
     if (vScrollBar)
-        vScrollBar->setParams(focused, 0, range - 1, vScrollBar->pgStep, vScrollBar->arStep);
+        vScrollBar->setParams(focused, 0, range - 1, vScrollBar->pageStep, vScrollBar->arrowStep);
     else
         drawView();
 }

@@ -1,4 +1,4 @@
-// The record of TScrollBar: the TView record, value, minVal, maxVal, pgStep, arStep (32-bit
+// The record of TScrollBar: the TView record, value, minVal, maxVal, pageStep, arrowStep (32-bit
 // signed words), then the five characters it draws with.
 #include "framework/streams/objstrm.h"
 #include "framework/views/scrollbar.h"
@@ -25,7 +25,7 @@ TScrollBar::TScrollBar(StreamableInit s) : TView(s), chars{} {}
 
 void TScrollBar::write(opstream& os) {
     TView::write(os);
-    for (int v : {value, minVal, maxVal, pgStep, arStep})
+    for (int v : {value, minVal, maxVal, pageStep, arrowStep})
         os.writeLong(std::uint32_t(v));
     os.writeBytes(chars, sizeof chars);
 }
@@ -36,8 +36,8 @@ void* TScrollBar::read(ipstream& is) {
     minVal = readBounded(is);
     maxVal = std::max(minVal, readBounded(is));
     value = std::clamp(value, minVal, maxVal);
-    pgStep = readBounded(is);
-    arStep = readBounded(is);
+    pageStep = readBounded(is);
+    arrowStep = readBounded(is);
     is.readBytes(chars, sizeof chars);
     return this;
 }

@@ -48,7 +48,7 @@ void TScrollBar::scrollDraw() {
 }
 
 int TScrollBar::scrollStep(int part) {
-    int step = (part & 2) ? pgStep : arStep;
+    int step = (part & 2) ? pageStep : arrowStep;
     return (part & 1) ? step : -step;
 }
 
@@ -63,12 +63,12 @@ void TScrollBar::setParams(int aValue, int aMin, int aMax, int aPgStep, int aArS
         drawView();
         if (oldValue != aValue) scrollDraw();
     }
-    pgStep = aPgStep;
-    arStep = aArStep;
+    pageStep = aPgStep;
+    arrowStep = aArStep;
 }
 
 void TScrollBar::setRange(int aMin, int aMax) {
-    setParams(value, aMin, aMax, pgStep, arStep);
+    setParams(value, aMin, aMax, pageStep, arrowStep);
 }
 
 void TScrollBar::setStep(int aPgStep, int aArStep) {
@@ -76,7 +76,7 @@ void TScrollBar::setStep(int aPgStep, int aArStep) {
 }
 
 void TScrollBar::setValue(int aValue) {
-    setParams(aValue, minVal, maxVal, pgStep, arStep);
+    setParams(aValue, minVal, maxVal, pageStep, arrowStep);
 }
 
 // The part under mouse (local coordinates), or -1 outside the bar.

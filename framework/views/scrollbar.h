@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/views/view.h"
 
-// A scroll bar: vertical when one column wide, else horizontal. Arrows step by arStep, the
-// page area by pgStep, the thumb is dragged; with ofPostProcess (sbHandleKeyboard) it takes
+// A scroll bar: vertical when one column wide, else horizontal. Arrows step by arrowStep, the
+// page area by pageStep, the thumb is dragged; with ofPostProcess (sbHandleKeyboard) it takes
 // the arrow and page keys. Every change of value broadcasts cmScrollBarChanged to the owner.
 //
 // Palette (3 entries, window entries 4-5): 1 page area, 2 arrows, 3 thumb.
@@ -41,8 +41,8 @@ public:
     char chars[5];
     int minVal = 0;
     int maxVal = 0;
-    int pgStep = 1;
-    int arStep = 1;
+    int pageStep = 1;
+    int arrowStep = 1;
 
     static constexpr char vChars[5] = {'\x1E', '\x1F', '\xB1', '\xFE', '\xB2'};
     static constexpr char hChars[5] = {'\x11', '\x10', '\xB1', '\xFE', '\xB2'};

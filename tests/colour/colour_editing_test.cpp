@@ -189,8 +189,8 @@ TEST_F(ColorDlgResource, HoldsTheDialogViewsFrontToBack) {
     EXPECT_EQ(groupBar->minVal, 0);
     EXPECT_EQ(groupBar->maxVal, 9);
     for (auto* bar : {groupBar, static_cast<TScrollBar*>(v[11])}) {
-        EXPECT_EQ(bar->pgStep, 10);
-        EXPECT_EQ(bar->arStep, 1);
+        EXPECT_EQ(bar->pageStep, 10);
+        EXPECT_EQ(bar->arrowStep, 1);
     }
 }
 

@@ -217,7 +217,7 @@ TEST_F(EditorTest, VerticalScrollBarFollowsTheCursorAndScrollsTheView) {
     EXPECT_EQ(line(4), "7         ");
     EXPECT_EQ(vsb->value, 3);
     EXPECT_EQ(vsb->maxVal, 3);
-    EXPECT_EQ(vsb->pgStep, 4);
+    EXPECT_EQ(vsb->pageStep, 4);
     EXPECT_EQ(TScreen::cursor.pos, (TPoint{left + 1, top + 4}));
 
     press({{kbCtrlHome}});

@@ -309,8 +309,8 @@ TEST_F(ColorDialogTest, StandardLayoutFrontToBack) {
     EXPECT_EQ(dialog->groups->range, 3);
     auto* bar = static_cast<TScrollBar*>(views[14]);
     EXPECT_EQ(bar->maxVal, 2);
-    EXPECT_EQ(bar->pgStep, 10);
-    EXPECT_EQ(bar->arStep, 1);
+    EXPECT_EQ(bar->pageStep, 10);
+    EXPECT_EQ(bar->arrowStep, 1);
 }
 
 TEST_F(ColorDialogTest, SetDataCopiesThePaletteAndShowsTheFirstItem) {

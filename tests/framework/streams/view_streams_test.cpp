@@ -163,8 +163,8 @@ TEST_F(ViewStreams, ADialogComesBackWithItsControlsLinksAndLooks) {
     EXPECT_EQ(text(barLabelCopy->text), "~S~croll");
     EXPECT_EQ(barCopy->value, 3);
     EXPECT_EQ(barCopy->maxVal, 9);
-    EXPECT_EQ(barCopy->pgStep, 5);
-    EXPECT_EQ(barCopy->arStep, 1);
+    EXPECT_EQ(barCopy->pageStep, 5);
+    EXPECT_EQ(barCopy->arrowStep, 1);
     EXPECT_EQ(std::string(barCopy->chars, 5), std::string(bar->chars, 5));
 
     std::string screen = drawn(d);
