@@ -9,6 +9,7 @@
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "tests/colour/demo_app.h"
+#include "tests/support/subviews.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -21,16 +22,6 @@ constexpr bool extended = true;
 #else
 constexpr bool extended = false;
 #endif
-
-std::vector<TView*> subviews(TGroup* g) {
-    std::vector<TView*> v;
-    if (TView* f = g->first())
-        for (TView* p = f;; p = p->next) {
-            v.push_back(p);
-            if (p == g->last) break;
-        }
-    return v;
-}
 
 struct ExpectedItem {
     std::string name;

@@ -3,6 +3,7 @@
 #include "framework/streams/memstream.h"
 #include "framework/views/scrollbar.h"
 #include "tests/framework/controls/scripted_app.h"
+#include "tests/support/subviews.h"
 #include <string>
 #include <vector>
 
@@ -22,16 +23,6 @@ TPalette samplePalette() {
     for (int i = 1; i <= 12; ++i)
         entries[i - 1] = char(0x10 * (i % 8) + i);
     return TPalette(entries, 12);
-}
-
-std::vector<TView*> subviews(TGroup* g) {
-    std::vector<TView*> v;
-    if (TView* f = g->first())
-        for (TView* p = f;; p = p->next) {
-            v.push_back(p);
-            if (p == g->last) break;
-        }
-    return v;
 }
 
 std::string listText(TListViewer* list, short item) {

@@ -12,6 +12,7 @@
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "tests/support/memory_terminal.h"
+#include "tests/support/subviews.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -20,16 +21,6 @@
 namespace {
 std::string text(const char* s) {
     return s ? s : "(null)";
-}
-
-std::vector<TView*> subviews(TGroup* g) {
-    std::vector<TView*> v;
-    if (TView* f = g->first())
-        for (TView* p = f;; p = p->next) {
-            v.push_back(p);
-            if (p == g->last) break;
-        }
-    return v;
 }
 
 int place(TGroup* g, TView* v) {
