@@ -7,8 +7,9 @@
 #include "framework/dialogs/msgbox.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/fpstream.h"
-#include <array>
-#include <cstring>
+#include "persist/configuration_record.h"
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -21,41 +22,13 @@ static_assert(loadMode == 0xA1 && saveMode == 0x90);
 
 // Each palette as its storage holds it: the length byte, then the entries.
 constexpr std::size_t paletteBlockSize = applicationPaletteLength + 1;
-constexpr std::size_t screenModeOffset = applicationPaletteCount * paletteBlockSize;
-constexpr std::size_t selectorOffset = screenModeOffset + 2;
-constexpr std::size_t recordSize = selectorOffset + 2;
-static_assert(recordSize == 640);
 
-class ConfigurationRecord {
-public:
-    // Reads the whole record; false when the file holds less.
-    bool readFrom(ipstream& stream) {
-        stream.readBytes(bytes.data(), bytes.size());
-        return stream.good();
-    }
-
-    const uchar* palette(short selector) const {
-        return &bytes[size_t(selector) * paletteBlockSize];
-    }
-    ushort screenMode() const { return word(screenModeOffset); }
-    short selector() const { return short(word(selectorOffset)); }
-
-    // Whether every value of the record can be applied: a file that this program wrote
-    // always holds palettes of the application's length and a selector of 0-3 (-1 would
-    // request nothing and is harmless).
-    bool usable() const {
-        for (short k = 0; k < applicationPaletteCount; ++k)
-            if (palette(k)[0] != applicationPaletteLength) return false;
-        return selector() >= -1 && selector() < applicationPaletteCount;
-    }
-
-private:
-    ushort word(std::size_t offset) const {
-        return ushort(bytes[offset] | (bytes[offset + 1] << 8));
-    }
-
-    std::array<uchar, recordSize> bytes{};
-};
+// The whole record of the file; false when the file holds less.
+bool readRecord(ipstream& stream, std::string& bytes) {
+    bytes.assign(configurationFileSize, '\0');
+    stream.readBytes(bytes.data(), bytes.size());
+    return stream.good();
+}
 
 void reportUnusableFile() {
     messageBox(mfError | mfOKButton, "Could not open configuration file: %s", configFileName);
@@ -66,11 +39,13 @@ void reportUnusableFile() {
 void TPaletteDemoApp::loadConfiguration(Boolean fromMenu) {
     // A damaged file is refused as a whole, before anything changes: a palette of another
     // length or a selector that getPalette cannot take would break every later lookup.
-    ConfigurationRecord record;
+    TConfiguration record;
     bool usable = false;
     {
         fpstream stream(configFileName, loadMode);
-        usable = stream.good() && record.readFrom(stream) && record.usable();
+        std::string bytes, reason;
+        usable =
+            stream.good() && readRecord(stream, bytes) && readConfiguration(bytes, record, reason);
     }
     if (!usable) {
         // At start-up nothing has been drawn yet: the box needs a screen behind it.
@@ -81,12 +56,13 @@ void TPaletteDemoApp::loadConfiguration(Boolean fromMenu) {
     const short inEffect = appPalette;
     for (short k = 0; k < applicationPaletteCount; ++k) {
         appPalette = k;
-        std::memcpy(getPalette().data, record.palette(k), paletteBlockSize);
+        std::copy(record.palettes[size_t(k)].begin(), record.palettes[size_t(k)].end(),
+                  getPalette().data + 1);
     }
     appPalette = inEffect;
     // A palette chosen on the command line outranks the stored one, but only at start-up.
-    if (requestedPalette == -1 || fromMenu) requestedPalette = record.selector();
-    setScreenMode(record.screenMode());
+    if (requestedPalette == -1 || fromMenu) requestedPalette = record.selector;
+    setScreenMode(record.screenMode);
 }
 
 void TPaletteDemoApp::saveConfiguration() {

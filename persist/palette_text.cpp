@@ -1,7 +1,9 @@
 // The palette export: the four application palettes as C preprocessor source text, one
 // #define of hexadecimal string literals per palette, for the palette tables of other programs.
+#include "persist/palette_text.h"
 #include "app/palette_demo_app.h"
 #include "colour/application_palettes.h"
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -34,40 +36,57 @@ constexpr int lastStandardEntry = lastDialogColorIndex;
 constexpr int lastStandardEntry = 135;
 #endif
 
-void writeOpening(std::FILE* file, short selector) {
-    if (size_t(selector) < namedOpenings.size())
-        std::fputs(namedOpenings[size_t(selector)], file);
-    else
-        std::fprintf(file, numberedOpening, selector);
+void appendOpening(std::string& text, short selector) {
+    if (size_t(selector) < namedOpenings.size()) {
+        text += namedOpenings[size_t(selector)];
+    } else {
+        char opening[32];
+        std::snprintf(opening, sizeof opening, numberedOpening, selector);
+        text += opening;
+    }
 }
 
-void writeEntries(std::FILE* file, const TPalette& palette) {
-    const int count = palette.length();
+void appendEntries(std::string& text, const TConfiguration::Entries& entries) {
+    const int count = int(entries.size());
     int entry = 1;
     while (entry <= count) {
-        std::fputs(lineStart, file);
+        text += lineStart;
         bool lineFull = false;
         for (int onLine = 1; !lineFull; ++onLine, ++entry) {
-            std::fprintf(file, entryFormat, unsigned(palette[entry]));
+            char escape[8];
+            std::snprintf(escape, sizeof escape, entryFormat, unsigned(entries[size_t(entry - 1)]));
+            text += escape;
             lineFull = onLine == entriesPerLine || entry == lastStandardEntry || entry == count;
         }
-        if (entry <= count) std::fputs(lineContinues, file);
+        if (entry <= count) text += lineContinues;
     }
-    std::fputs(paletteEnd, file);
+    text += paletteEnd;
 }
 
 } // namespace
 
+std::string paletteSourceText(const TConfiguration& configuration) {
+    std::string text = header;
+    for (short selector = 0; selector < applicationPaletteCount; ++selector) {
+        appendOpening(text, selector);
+        appendEntries(text, configuration.palettes[size_t(selector)]);
+    }
+    return text;
+}
+
 void TPaletteDemoApp::makePaletteText() {
     std::FILE* file = std::fopen(paletteTextFileName, "wb");
     if (!file) return;
+    TConfiguration palettes;
     const short inEffect = appPalette;
-    std::fputs(header, file);
     for (short selector = 0; selector < applicationPaletteCount; ++selector) {
         appPalette = selector;
-        writeOpening(file, selector);
-        writeEntries(file, getPalette());
+        const TPalette& palette = getPalette();
+        std::copy(palette.data + 1, palette.data + 1 + applicationPaletteLength,
+                  palettes.palettes[size_t(selector)].begin());
     }
-    std::fclose(file);
     appPalette = inEffect;
+    const std::string text = paletteSourceText(palettes);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
 }
