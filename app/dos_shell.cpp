@@ -21,7 +21,7 @@ void suspendKeepingTheConsole(TApplication& application) {
 
 void runDosShell(TApplication& application) {
     application.suspend();
-    std::fputs("\nType EXIT to return...\n", stdout);
+    std::fputs("\nType exit to return...\n", stdout);
     std::fflush(stdout);
     runCommandInterpreter();
     // The interpreter may leave the floating-point state changed.

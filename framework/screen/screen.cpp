@@ -92,6 +92,12 @@ void TScreen::suspend() {
     isSuspended = true;
 }
 
+void TScreen::giveBack() {
+    if (!installed() || isSuspended) return;
+    theDisplay->release(false);
+    isSuspended = true;
+}
+
 bool TScreen::suspended() {
     return isSuspended;
 }

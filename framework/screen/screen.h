@@ -44,6 +44,9 @@ public:
     static void resume();
     // Gives the display back, cleared when clearOnSuspend.
     static void suspend();
+    // Gives the display back at the program's end: the console's own screen comes back as it
+    // was found, never cleared, whatever clearOnSuspend says.
+    static void giveBack();
     static bool suspended();
     // The user screen, while the display is given back (after suspend()). To show the console's
     // screen as the last command interpreter left it, suspend with clearOnSuspend False; for a

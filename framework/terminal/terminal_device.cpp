@@ -11,10 +11,18 @@
 
 namespace {
 // Mouse reporting: clicks (1000), drags (1002), in SGR form (1006); bracketed paste (2004).
+// Alt and Meta as an ESC prefix (1036, 1039): xterm's default sends them as an 8-bit byte,
+// which a UTF-8 terminal turns into a character. Those two modes are saved first and
+// restored on the way out, so the terminal keeps its own setting; terminals that do not
+// know them ignore all three requests.
 constexpr std::string_view enterSequence =
+    "\x1b[?1036;1039s\x1b[?1036;1039h"
     "\x1b[?1049h\x1b[?25l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+// Leaving the alternate screen brings the normal screen back as it was found: nothing of it
+// is cleared here.
 constexpr std::string_view restoreSequence =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l"
+    "\x1b[?1036;1039r";
 // The cursor shape back to the terminal's own: DECSCUSR 0, or the Linux console's default.
 constexpr std::string_view shapeRestore = "\x1b[0 q";
 constexpr std::string_view linuxShapeRestore = "\x1b[?0c";

@@ -60,7 +60,7 @@ void TProgram::shutDown() {
     menuBar = nullptr;
     deskTop = nullptr;
     TGroup::shutDown();
-    TScreen::suspend();
+    TScreen::giveBack();
 }
 
 TStatusLine* TProgram::initStatusLine(TRect r) {

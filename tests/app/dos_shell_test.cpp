@@ -34,7 +34,7 @@ TEST_F(DosShell, GivesTheTerminalBackClearedRunsTheShellAndTakesItAgain) {
     display->handOvers.clear();
     runDosShellCommand();
     EXPECT_TRUE(std::filesystem::exists(folder / "ran"));
-    EXPECT_EQ(output, "\nType EXIT to return...\n");
+    EXPECT_EQ(output, "\nType exit to return...\n");
     EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
     EXPECT_TRUE(userScreen);
     EXPECT_TRUE(screenShows("Demo")) << "redrawn";
@@ -45,7 +45,7 @@ TEST_F(DosShell, WithoutShellNothingStartsButTheScreenIsHandedOverAllTheSame) {
     start();
     display->handOvers.clear();
     runDosShellCommand();
-    EXPECT_EQ(output, "\nType EXIT to return...\n");
+    EXPECT_EQ(output, "\nType exit to return...\n");
     EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
     EXPECT_TRUE(userScreen);
 }

@@ -211,15 +211,15 @@ TEST(EndToEndDosShell, RunsTheShellOnTheClearedConsoleAndComesBackAndTheUserScre
     std::vector<std::string> lines = consoleLines(s->capture());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1], "Type EXIT to return...");
+    EXPECT_EQ(lines[1], "Type exit to return...");
     EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
-    s->sendLiteral("EXIT");
+    s->sendLiteral("exit");
     s->sendKeys({"Enter"});
     ASSERT_TRUE(s->waitForText("Demo  Windows  Options")) << s->capture().dump();
 
     // Alt+F5: the console as the shell left it, until one key (an escape sequence: one key).
     s->sendKeys({"M-F5"});
-    ASSERT_TRUE(s->waitForText("got EXIT")) << s->capture().dump();
+    ASSERT_TRUE(s->waitForText("got exit")) << s->capture().dump();
     EXPECT_FALSE(s->capture().contains("Demo  Windows  Options"));
     s->sendKeys({"F3"});
     ASSERT_TRUE(s->waitForText("Demo  Windows  Options")) << s->capture().dump();
@@ -238,7 +238,7 @@ TEST(EndToEndDosShell, WithoutShellNothingStartsAndTheProgramGoesOn) {
     chooseDosShell(s);
     ASSERT_TRUE(s->waitForText("Demo  Windows  Options"));
     s->sendKeys({"M-F5"});
-    ASSERT_TRUE(s->waitForText("Type EXIT to return...")) << s->capture().dump();
+    ASSERT_TRUE(s->waitForText("Type exit to return...")) << s->capture().dump();
     s->sendKeys({"a"});
     ASSERT_TRUE(s->waitForText("Demo  Windows  Options"));
     s->sendKeys({"M-x"});
@@ -248,7 +248,7 @@ TEST(EndToEndDosShell, WithoutShellNothingStartsAndTheProgramGoesOn) {
 TEST(EndToEndUserScreen, BeforeAnyDosShellItIsBlankAndTheConsoleUnderneathIsKept) {
     Scratch scratch(HUEDEMO_PATH);
     // The line before the program stays on the console (the program runs on the alternate
-    // screen) until the program's normal end clears it.
+    // screen), and the normal end leaves it there with the farewell below it.
     TmuxOptions options;
     options.workingDirectory(scratch.folder.string());
     TmuxSession s("echo console-line; ./huedemo; read wait", options);
@@ -262,6 +262,11 @@ TEST(EndToEndUserScreen, BeforeAnyDosShellItIsBlankAndTheConsoleUnderneathIsKept
     EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1");
     s.sendKeys({"M-x"});
     ASSERT_TRUE(s.waitForText(farewell));
+    std::vector<std::string> lines = consoleLines(s.capture());
+    ASSERT_GE(lines.size(), 3u) << s.capture().dump();
+    EXPECT_EQ(lines[lines.size() - 3], "console-line");
+    EXPECT_EQ(lines[lines.size() - 2], "");
+    EXPECT_EQ(lines[lines.size() - 1], farewell);
 }
 
 struct EarlyEnd {

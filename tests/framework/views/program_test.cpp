@@ -203,6 +203,15 @@ TEST_F(Program, IdleBroadcastsCommandSetChangesOnce) {
     EXPECT_EQ(listener->heard, 2);
 }
 
+// The end restores the console's own screen as it was found: the user's earlier output stays.
+TEST_F(Program, ShutDownGivesTheDisplayBackUnclearedWhateverClearOnSuspendSays) {
+    term.run(*app);
+    TScreen::clearOnSuspend = True;
+    app->shutDown();
+    EXPECT_FALSE(term.output().acquired);
+    EXPECT_FALSE(term.output().clearedOnRelease);
+}
+
 TEST_F(Program, SuspendGivesTheDisplayBackAndResumeRedrawsWhole) {
     term.run(*app);
     app->suspend();
