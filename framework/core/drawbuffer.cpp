@@ -1,13 +1,8 @@
 #include "framework/core/drawbuffer.h"
 
 namespace {
-inline bool inside(int i) { return i >= 0 && i < maxViewWidth; }
-
-inline void setCell(ushort& cell, uchar c, uchar attr) {
-    if (attr != 0)
-        cell = makeCell(c, attr);
-    else
-        cell = makeCell(c, cellAttr(cell));
+inline bool inside(int i) {
+    return i >= 0 && i < maxViewWidth;
 }
 } // namespace
 
@@ -19,25 +14,21 @@ TDrawBuffer::TDrawBuffer() {
 void TDrawBuffer::moveBuf(int indent, const void* source, uchar attr, int count) {
     auto* s = static_cast<const uchar*>(source);
     for (int i = 0; i < count; ++i)
-        if (inside(indent + i))
-            setCell(data[indent + i], s[i], attr);
+        if (inside(indent + i)) data[indent + i] = makeCell(s[i], attr);
 }
 
 void TDrawBuffer::moveChar(int indent, char c, uchar attr, int count) {
     for (int i = indent; i < indent + count; ++i) {
-        if (!inside(i))
-            continue;
+        if (!inside(i)) continue;
         uchar ch = c != 0 ? uchar(c) : cellChar(data[i]);
-        uchar at = attr != 0 ? attr : cellAttr(data[i]);
-        data[i] = makeCell(ch, at);
+        data[i] = makeCell(ch, attr);
     }
 }
 
 int TDrawBuffer::moveStr(int indent, const char* str, uchar attr) {
     int n = 0;
     for (; str[n] != 0; ++n)
-        if (inside(indent + n))
-            setCell(data[indent + n], uchar(str[n]), attr);
+        if (inside(indent + n)) data[indent + n] = makeCell(uchar(str[n]), attr);
     return n;
 }
 
@@ -57,11 +48,9 @@ int TDrawBuffer::moveCStr(int indent, const char* str, ushort attrs) {
 }
 
 void TDrawBuffer::putAttribute(int indent, uchar attr) {
-    if (inside(indent))
-        data[indent] = makeCell(cellChar(data[indent]), attr);
+    if (inside(indent)) data[indent] = makeCell(cellChar(data[indent]), attr);
 }
 
 void TDrawBuffer::putChar(int indent, char c) {
-    if (inside(indent))
-        data[indent] = makeCell(uchar(c), cellAttr(data[indent]));
+    if (inside(indent)) data[indent] = makeCell(uchar(c), cellAttr(data[indent]));
 }

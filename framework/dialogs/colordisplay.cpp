@@ -15,7 +15,6 @@ TColorDisplay::~TColorDisplay() {
 
 void TColorDisplay::draw() {
     uchar c = color != nullptr ? *color : 0x07;
-    if (c == 0) c = errorAttr;
     const int len = text != nullptr ? int(std::strlen(text)) : 0;
     TDrawBuffer b;
     b.moveChar(0, ' ', c, size.x);

@@ -23,12 +23,7 @@ void TColorSelector::draw() {
         if (y < rows) {
             for (int x = 0; x < columns; ++x) {
                 const int c = y * columns + x;
-                // putAttribute, since moveChar would read attribute 0 (black) as
-                // "keep".
-                for (int dx = 0; dx < swatchWidth; ++dx) {
-                    b.putChar(x * swatchWidth + dx, swatch);
-                    b.putAttribute(x * swatchWidth + dx, uchar(c));
-                }
+                b.moveChar(x * swatchWidth, swatch, uchar(c), swatchWidth);
                 if (c == color) {
                     b.putChar(x * swatchWidth + 1, marker);
                     if (c == 0) b.putAttribute(x * swatchWidth + 1, markOnBlack);

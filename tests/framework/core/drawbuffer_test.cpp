@@ -26,18 +26,25 @@ TEST(DrawBuffer, TildesSwitchToTheHighlightAndTakeNoCell) {
     EXPECT_EQ(cellAttr(b.data[0]), 0x07) << "cells before the indent stay as they were";
 }
 
-TEST(DrawBuffer, AZeroCharacterOrAttributeKeepsThatHalfOfTheCells) {
+TEST(DrawBuffer, AZeroCharacterKeepsTheCharactersAndEveryAttributeIsWritten) {
     TDrawBuffer b;
     b.moveChar(0, 'x', 0x17, 6);
     b.moveChar(1, 0, 0x1E, 2); // colours only
-    b.moveStr(3, "ab", 0);     // characters only
-    EXPECT_EQ(chars(b, 0, 6), "xxxabx");
+    EXPECT_EQ(chars(b, 0, 6), "xxxxxx");
     EXPECT_EQ(attrs(b, 0, 6), "nHHnnn");
     b.moveBuf(4, "PQ", 0x1E, 2);
     b.putChar(0, 'z');
     b.putAttribute(5, 0x1E);
-    EXPECT_EQ(chars(b, 0, 6), "zxxaPQ");
+    EXPECT_EQ(chars(b, 0, 6), "zxxxPQ");
     EXPECT_EQ(attrs(b, 0, 6), "nHHnHH");
+    // 0x00 is black on black, not "keep": a palette entry may hold it.
+    b.moveChar(0, ' ', 0x00, 1);
+    b.moveStr(1, "ab", 0x00);
+    b.moveBuf(3, "c", 0x00, 1);
+    b.moveChar(4, 0, 0x00, 1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cellAttr(b.data[i]), 0x00) << i;
+    EXPECT_EQ(chars(b, 0, 6), " abcPQ");
 }
 
 TEST(DrawBuffer, WritesOutsideTheLineAreDropped) {

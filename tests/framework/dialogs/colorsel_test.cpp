@@ -201,11 +201,15 @@ TEST_F(ColorDisplayTest, RepeatsItsTextInTheAttributeAndEditsItByHalves) {
     message(dialog, evBroadcast, cmColorBackgroundChanged, colorInfo(0x07));
     EXPECT_EQ(attribute, 0x74);
     EXPECT_EQ(MemoryTerminal::attrAt(p.x, p.y), 0x74);
-    // Invisible black on black is shown in the error attribute.
+    // Black on black is shown as it is, like any other attribute.
     message(dialog, evBroadcast, cmColorForegroundChanged, colorInfo(0));
     message(dialog, evBroadcast, cmColorBackgroundChanged, colorInfo(0));
     EXPECT_EQ(attribute, 0x00);
-    EXPECT_EQ(MemoryTerminal::attrAt(p.x, p.y), TView::errorAttr);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(MemoryTerminal::text(p.x, p.y + y, 14), "Text Text Text");
+        for (int x = 0; x < 14; ++x)
+            ASSERT_EQ(MemoryTerminal::attrAt(p.x + x, p.y + y), 0x00) << x << "," << y;
+    }
 }
 
 TEST_F(ColorDisplayTest, SetColorTellsTheSelectors) {

@@ -107,6 +107,25 @@ TEST_F(RendererTest, MonochromeWritesNoColourAndBlanksInvisibleCells) {
     EXPECT_EQ(out, "\x1b[0m\x1b[2J\x1b[H\x1b[7mab\x1b[?25l");
 }
 
+TEST_F(RendererTest, AttributeZeroIsBlackOnBlackInEveryStyle) {
+    // The desktop pattern under a palette whose entry is 0x00.
+    const struct {
+        TColorStyle style;
+        const char* bytes;
+    } cases[] = {
+        {TColorStyle::ansi16, "\x1b[0;37;44m\x1b[2J\x1b[H\x1b[30;40m░░\x1b[?25l"},
+        {TColorStyle::trueColor, "\x1b[0;38;2;170;170;170;48;2;0;0;170m\x1b[2J"
+                                 "\x1b[H\x1b[38;2;0;0;0;48;2;0;0;0m░░\x1b[?25l"},
+        // Invisible on a monochrome adapter: blanks, which the clear has written already.
+        {TColorStyle::monochrome, "\x1b[0m\x1b[2J\x1b[?25l"},
+    };
+    put(0, 0, "\xB0\xB0", 0x00);
+    for (const auto& c : cases) {
+        renderer.setStyle(c.style, false);
+        EXPECT_EQ(render(), c.bytes) << int(c.style);
+    }
+}
+
 TEST_F(RendererTest, GlyphsAreUtf8AndControlBytesNeverReachTheTerminal) {
     cells[0] = makeCell(0x01, 0x17);
     cells[1] = makeCell(0x1B, 0x17);

@@ -41,6 +41,20 @@ TEST_F(Drawing, DesktopShowsThePatternBetweenMenuBarAndStatusLine) {
     EXPECT_EQ(term.attrAt(0, 1), 0x71); // colour palette entry 1
 }
 
+TEST_F(Drawing, AZeroPaletteEntryDrawsBlackOnBlack) {
+    auto* black = new Filler(TRect(0, 0, 3, 1), 'x');
+    black->options |= ofSelectable;
+    app->deskTop->insert(black);
+    TPalette& pal = app->getPalette();
+    const uchar saved = pal[1];
+    pal[1] = 0x00; // desktop background and, through the desktop's palette, the filler
+    app->redraw();
+    pal[1] = saved;
+    EXPECT_EQ(term.text(0, 1, 4), "xxx\xB0");
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(term.attrAt(x, 1), 0x00) << x;
+}
+
 TEST_F(Drawing, WindowBehindIsClippedByTheOneInFrontAndItsShadow) {
     TScreen::shadowSize = {2, 1};
     window(TRect(0, 0, 16, 6), "A"); // screen rows 1-6
