@@ -297,6 +297,8 @@ void TGroup::remove(TView* p) {
     if (!p || p->owner != this) return;
     ushort saveState = p->state;
     p->hide();
+    // A view that is current without being selectable (a modal one) is still current here.
+    if (current == p) setCurrent(nullptr, normalSelect);
     removeView(p);
     p->owner = nullptr;
     p->next = nullptr;
@@ -312,7 +314,6 @@ void TGroup::removeView(TView* p) {
     }
     s->next = p->next;
     if (p == last) last = (p->next == p) ? nullptr : s;
-    if (current == p) current = nullptr;
 }
 
 TView* TGroup::first() {
