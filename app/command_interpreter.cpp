@@ -1,8 +1,7 @@
 #include "app/command_interpreter.h"
-#include <cerrno>
+#include "framework/terminal/terminal_child.h"
 #include <csignal>
 #include <cstdlib>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,10 +44,7 @@ void runCommandInterpreter() {
     const char* shell = std::getenv("SHELL");
     if (!shell || !*shell) return;
     TInterruptsIgnored interrupts;
-    pid_t child = fork();
+    pid_t child = forkTerminalChild();
     if (child == 0) startInterpreter(shell, interrupts);
-    if (child < 0) return;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (child > 0) waitTerminalChild(child);
 }

@@ -1,10 +1,7 @@
 #include "framework/terminal/terminal_device.h"
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
+#include "framework/terminal/terminal_signals.h"
 #include <fcntl.h>
-#include <poll.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -28,148 +25,16 @@ constexpr std::string_view shapeRestore = "\x1b[0 q";
 constexpr std::string_view linuxShapeRestore = "\x1b[?0c";
 constexpr std::string_view clearNormalScreen = "\x1b[H\x1b[2J";
 
-// Everything the signal handlers touch: fixed storage, written before they are installed.
-struct SignalSafeState {
-    int in = -1;
-    int out = -1;
-    int wakeRead = -1;
-    int wakeWrite = -1;
-    termios saved{};
-    termios raw{};
-    char restore[128] = {};
-    size_t restoreLength = 0;
-    volatile sig_atomic_t acquired = 0;
-    volatile sig_atomic_t blankShown = 0; // the alternate screen is up while released
-    volatile sig_atomic_t resized = 0;
-    volatile sig_atomic_t continued = 0;
-};
-SignalSafeState state;
-bool handlersInstalled = false;
+// The pipe the signal handlers write to, so that a sleeping event loop wakes for their notes.
+int wakeRead = -1;
+int wakeWrite = -1;
 
-void writeAll(int fd, const char* data, size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(fd, data, length);
-        if (n > 0) {
-            data += n;
-            length -= size_t(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{fd, POLLOUT, 0};
-            ::poll(&p, 1, 100);
-        } else {
-            return; // the terminal is gone: nothing left to restore it for
-        }
-    }
-}
+// The tty port knows the descriptors and the modes found at the first acquire.
+bool portOpened = false;
 
-void note(volatile sig_atomic_t& flag) {
-    flag = 1;
-    char c = 1;
-    int saved = errno;
-    if (state.wakeWrite >= 0) (void)::write(state.wakeWrite, &c, 1);
-    errno = saved;
-}
-
-// Async-signal-safe: a prepared string and tcsetattr.
-void restoreTerminal(int when) {
-    if (state.acquired || state.blankShown) {
-        writeAll(state.out, state.restore, state.restoreLength);
-        tcsetattr(state.in, when, &state.saved);
-        state.acquired = 0;
-        state.blankShown = 0;
-    }
-}
-
-void takeTerminal() {
-    tcsetattr(state.in, TCSANOW, &state.raw);
-    writeAll(state.out, enterSequence.data(), enterSequence.size());
-    state.acquired = 1;
-}
-
-void onTerminate(int sig) {
-    // Installed with SA_RESETHAND | SA_NODEFER: the raise ends the process with sig.
-    restoreTerminal(TCSANOW);
-    raise(sig);
-}
-
-void onStop(int) {
-    // While the terminal is given back (a command interpreter runs, the user screen shows),
-    // Ctrl+Z belongs to whoever has the terminal, not to the program waiting behind it.
-    if (!state.acquired) return;
-    int savedErrno = errno;
-    restoreTerminal(TCSANOW);
-    struct sigaction dfl {
-    }, ours{};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(SIGTSTP, &dfl, &ours);
-    sigset_t tstp;
-    sigemptyset(&tstp);
-    sigaddset(&tstp, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-    raise(SIGTSTP); // stops here until SIGCONT
-    sigprocmask(SIG_BLOCK, &tstp, nullptr);
-    sigaction(SIGTSTP, &ours, nullptr);
-    // Take the terminal back at once, so that a frame cut by the stop ends on our screen.
-    takeTerminal();
-    note(state.continued);
-    errno = savedErrno;
-}
-
-void onContinue(int) {
-    note(state.continued);
-}
-void onResize(int) {
-    note(state.resized);
-}
-
-void restoreAtExit() {
-    restoreTerminal(TCSADRAIN);
-}
-
-void install(int sig, void (*handler)(int), int flags) {
-    struct sigaction sa {};
-    sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = flags;
-    sigaction(sig, &sa, nullptr);
-}
-
-void installHandlers() {
-    if (handlersInstalled) return;
-    handlersInstalled = true;
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
-        install(sig, onTerminate, SA_RESETHAND | SA_NODEFER);
-    install(SIGTSTP, onStop, SA_RESTART);
-    install(SIGCONT, onContinue, SA_RESTART);
-    install(SIGWINCH, onResize, SA_RESTART);
-    std::atexit(restoreAtExit);
-}
-
-// Raw input: every byte as it comes, no echo, no output processing. ISIG stays so that
-// Ctrl+Z stops the program, but Ctrl+C and Ctrl+\ are keys; Ctrl+S/Ctrl+Q too (no IXON).
-termios rawModes(const termios& from) {
-    termios t = from;
-    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-    t.c_oflag &= ~tcflag_t(OPOST);
-    t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
-    t.c_cflag = (t.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
-    t.c_cc[VINTR] = _POSIX_VDISABLE;
-    t.c_cc[VQUIT] = _POSIX_VDISABLE;
-    t.c_cc[VMIN] = 0; // reads return what is there, never block
-    t.c_cc[VTIME] = 0;
-    return t;
-}
-
-void prepareRestore(bool linuxConsole) {
-    std::string_view shape = linuxConsole ? linuxShapeRestore : shapeRestore;
-    size_t n = 0;
-    for (std::string_view part : {shape, restoreSequence}) {
-        std::memcpy(state.restore + n, part.data(), part.size());
-        n += part.size();
-    }
-    state.restoreLength = n;
+std::string restoreFor(bool linuxConsole) {
+    return std::string(linuxConsole ? linuxShapeRestore : shapeRestore) +
+           std::string(restoreSequence);
 }
 } // namespace
 
@@ -183,11 +48,11 @@ TTerminalDevice::TTerminalDevice() {
         in = fd >= 0 ? fd : STDIN_FILENO;
         out = fd >= 0 ? fd : STDOUT_FILENO;
     }
-    if (state.wakeRead < 0) {
+    if (wakeRead < 0) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
-            state.wakeRead = fds[0];
-            state.wakeWrite = fds[1];
+            wakeRead = fds[0];
+            wakeWrite = fds[1];
         }
     }
 }
@@ -198,7 +63,7 @@ TTerminalDevice::~TTerminalDevice() {
 }
 
 int TTerminalDevice::wakeFd() const {
-    return state.wakeRead;
+    return wakeRead;
 }
 
 TPoint TTerminalDevice::size() const {
@@ -211,64 +76,53 @@ TPoint TTerminalDevice::size() const {
 }
 
 void TTerminalDevice::acquire(bool linuxConsole) {
-    if (state.acquired) return;
-    static bool savedOnce = false;
-    if (!savedOnce) {
-        tcgetattr(in, &state.saved);
-        savedOnce = true;
+    TTerminalCustody& custody = terminalCustody();
+    if (custody.held()) return;
+    if (!portOpened) {
+        termios saved{};
+        tcgetattr(in, &saved);
+        ttyPort().open(in, out, saved);
+        portOpened = true;
     }
-    state.in = in;
-    state.out = out;
-    state.raw = rawModes(state.saved);
-    prepareRestore(linuxConsole);
-    installHandlers();
-    state.blankShown = 0;
-    takeTerminal();
+    custody.setSequences(enterSequence, restoreFor(linuxConsole));
+    installTerminalSignals(wakeWrite);
+    custody.take();
 }
 
 void TTerminalDevice::release(bool clear) {
-    if (!state.acquired) return;
-    restoreTerminal(TCSADRAIN);
+    TTerminalCustody& custody = terminalCustody();
+    if (!custody.held()) return;
+    custody.giveBack();
     if (clear) write(clearNormalScreen);
 }
 
 bool TTerminalDevice::acquired() const {
-    return state.acquired;
+    return terminalCustody().held();
 }
 
 void TTerminalDevice::write(std::string_view bytes) const {
-    writeAll(out, bytes.data(), bytes.size());
+    ttyPort().write(bytes);
 }
 
 unsigned TTerminalDevice::takeSignalNotes() {
     char buf[64];
-    while (::read(state.wakeRead, buf, sizeof buf) > 0) {
+    while (::read(wakeRead, buf, sizeof buf) > 0) {
     }
     unsigned n = 0;
-    if (state.resized) {
-        state.resized = 0;
-        n |= noteResized;
-    }
-    if (state.continued) {
-        state.continued = 0;
-        n |= noteContinued;
-    }
+    if (terminalCustody().carryOutStop()) n |= noteContinued;
+    if (takeResizedNote()) n |= noteResized;
+    if (takeContinuedNote()) n |= noteContinued;
     return n;
 }
 
 void TTerminalDevice::showBlankScreen() {
-    if (state.acquired || state.restoreLength == 0) return;
-    state.blankShown = 1;
-    write("\x1b[?1049h\x1b[0m\x1b[H\x1b[2J");
+    if (portOpened) terminalCustody().showBlankScreen();
 }
 
 void TTerminalDevice::beginRawRead() {
-    if (state.acquired || state.restoreLength == 0) return;
-    termios t = rawModes(state.saved);
-    tcsetattr(in, TCSADRAIN, &t);
+    if (portOpened) terminalCustody().beginRawRead();
 }
 
 void TTerminalDevice::endRawRead() {
-    if (state.acquired || state.restoreLength == 0) return;
-    tcsetattr(in, TCSADRAIN, &state.saved);
+    if (portOpened) terminalCustody().endRawRead();
 }

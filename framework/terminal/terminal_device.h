@@ -7,9 +7,9 @@
 // restore the terminal on the way out must find it.
 //
 // Nothing is written to the terminal before acquire(). From the first acquire() on, every way
-// out of the process restores it: exit (atexit), SIGTERM, SIGHUP, SIGINT and the crash
-// signals (restore, then end by the same signal); Ctrl+Z gives it back and takes it again on
-// fg.
+// out of the process restores it: exit (atexit) and every signal that ends the process
+// (restore, then end by the same signal); Ctrl+Z gives it back and takes it again on fg, or,
+// without job control, leaves the screen alone.
 class TTerminalDevice {
 public:
     // Signal notes (takeSignalNotes).
@@ -36,7 +36,8 @@ public:
     bool acquired() const;
     // Writes all bytes (one write call unless the terminal takes them in parts).
     void write(std::string_view bytes) const;
-    // The notes the signal handlers left since the last call.
+    // The notes the signal handlers left since the last call. A Ctrl+Z noted meanwhile is
+    // carried out here: the program stops, and comes back with noteContinued.
     unsigned takeSignalNotes();
 
     // While released: the alternate screen, cleared, over the untouched normal screen.

@@ -1,0 +1,107 @@
+#include "framework/terminal/terminal_custody.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// The blank user screen: the alternate screen, cleared, with the default colours; leaving it
+// shows the normal screen as it was.
+constexpr std::string_view blankEnter = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view blankLeave = "\x1b[0m\x1b[?1049l";
+
+size_t store(char* into, size_t capacity, std::string_view bytes) {
+    size_t n = std::min(capacity, bytes.size());
+    std::memcpy(into, bytes.data(), n);
+    return n;
+}
+} // namespace
+
+void TTerminalCustody::setSequences(std::string_view enterBytes, std::string_view restoreBytes) {
+    Blocked blocked(port);
+    enterLength = store(enter, sizeof enter, enterBytes);
+    restoreLength = store(restore, sizeof restore, restoreBytes);
+}
+
+void TTerminalCustody::take() {
+    Blocked blocked(port);
+    takeNow();
+}
+
+void TTerminalCustody::giveBack() {
+    Blocked blocked(port);
+    undo();
+}
+
+void TTerminalCustody::showBlankScreen() {
+    Blocked blocked(port);
+    if (done & (programScreen | blankScreen)) return;
+    mark(blankScreen);
+    port.write(blankEnter);
+}
+
+void TTerminalCustody::beginRawRead() {
+    Blocked blocked(port);
+    if (done & (programScreen | rawModes)) return;
+    mark(rawModes);
+    port.setModes(true);
+}
+
+void TTerminalCustody::endRawRead() {
+    Blocked blocked(port);
+    if ((done & programScreen) || !(done & rawModes)) return;
+    port.setModes(false);
+    done = done & ~rawModes;
+}
+
+void TTerminalCustody::lend() {
+    Blocked blocked(port);
+    undo();
+    mark(lentToChild);
+}
+
+void TTerminalCustody::reclaim() {
+    Blocked blocked(port);
+    undo();
+}
+
+bool TTerminalCustody::carryOutStop() {
+    if (!stopAsked) return false;
+    stopAsked = 0;
+    if (!held() || !port.canStop()) return false;
+    giveBack();
+    // Ending signals are let through while given back and stopped: with nothing to restore,
+    // one that arrives now simply ends the process. Continued in the background (bg), the
+    // program stops again rather than take the terminal from the shell.
+    do
+        port.stop();
+    while (!port.inForeground());
+    take();
+    return true;
+}
+
+void TTerminalCustody::onStopSignal() {
+    if (held()) stopAsked = 1;
+}
+
+void TTerminalCustody::onEndingSignal(int signal) {
+    if (done & lentToChild) port.endChild(signal);
+    undo();
+    port.end(signal);
+}
+
+void TTerminalCustody::takeNow() {
+    if (held()) return;
+    mark(rawModes);
+    port.setModes(true);
+    // Over a blank screen straight away, without a glimpse of the normal screen: the program's
+    // restore leaves the alternate screen as well.
+    done = (done & ~blankScreen) | programScreen;
+    port.write(std::string_view(enter, enterLength));
+}
+
+void TTerminalCustody::undo() {
+    if (done & programScreen) port.write(std::string_view(restore, restoreLength));
+    if (done & blankScreen) port.write(blankLeave);
+    if (done & lentToChild) port.takeForeground();
+    if (done & (rawModes | lentToChild)) port.setModes(false);
+    done = 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string_view>
+
+// What the terminal's custody does to the world outside: the tty's modes and output, the
+// signal mask, the process's own stop, a child that holds the terminal, and the end. The tty
+// port does it for real; tests put a fake terminal and process behind it.
+//
+// Every operation may be called from a signal handler of an ending signal, so a real one uses
+// only async-signal-safe calls.
+class TTerminalPort {
+public:
+    virtual ~TTerminalPort() = default;
+
+    // The program's raw modes, or the modes found when the terminal was first taken.
+    virtual void setModes(bool raw) = 0;
+    virtual void write(std::string_view bytes) = 0;
+    // Holds back (and lets through again) the signals that end or stop the process.
+    virtual void blockSignals() = 0;
+    virtual void unblockSignals() = 0;
+    // Whether a stop would happen: false without job control, where the kernel discards it.
+    virtual bool canStop() = 0;
+    // Stops the process; returns once it is continued.
+    virtual void stop() = 0;
+    // Whether the process group is the terminal's foreground group.
+    virtual bool inForeground() = 0;
+    // Makes the process group the terminal's foreground group again (a child may have taken it).
+    virtual void takeForeground() = 0;
+    // Passes an ending signal on to the child that holds the terminal and waits for it to end.
+    virtual void endChild(int signal) = 0;
+    // Ends the process by the signal; does not return.
+    virtual void end(int signal) = 0;
+};

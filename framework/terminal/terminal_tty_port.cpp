@@ -1,0 +1,222 @@
+#include "framework/terminal/terminal_tty_port.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Every signal whose default action ends the process, but SIGKILL and SIGSTOP (which cannot be
+// caught) and SIGPIPE and SIGXFSZ (ignored, so that a failed write is an error to report).
+constexpr int endingList[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                              SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                              SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+// How long a child holding the terminal gets to end by the signal passed on, before SIGKILL.
+constexpr int childGraceMs = 1000;
+constexpr int childPollMs = 10;
+
+void sleepMs(int ms) {
+    timespec t{0, long(ms) * 1000000L};
+    while (nanosleep(&t, &t) < 0 && errno == EINTR) {
+    }
+}
+
+// The parent's process group is another one of the same session: a job-control shell.
+bool parentKeepsGroupUnorphaned(pid_t parent, pid_t group, pid_t session) {
+    return parent > 0 && getpgid(parent) != group && getsid(parent) == session;
+}
+
+// Reads the parent and the process group of a process from /proc/<pid>/stat.
+bool readStat(const char* pid, pid_t& parent, pid_t& group) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%s/stat", pid);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buf[512];
+    ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) return false;
+    buf[n] = 0;
+    const char* afterName = std::strrchr(buf, ')'); // the command name may hold anything
+    int p = 0, g = 0;
+    if (!afterName || std::sscanf(afterName + 1, " %*c %d %d", &p, &g) != 2) return false;
+    parent = p;
+    group = g;
+    return true;
+}
+
+bool isNumber(const char* s) {
+    if (!*s) return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9') return false;
+    return true;
+}
+} // namespace
+
+sigset_t TTtyPort::endingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : endingList)
+        sigaddset(&set, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        sigaddset(&set, sig);
+    return set;
+}
+
+void TTtyPort::open(int inFd, int outFd, const termios& savedModes) {
+    in = inFd;
+    out = outFd;
+    saved = savedModes;
+    raw = rawModes(savedModes);
+}
+
+void TTtyPort::setModes(bool rawNow) {
+    while (tcsetattr(in, TCSANOW, rawNow ? &raw : &saved) < 0 && errno == EINTR) {
+    }
+}
+
+void TTtyPort::write(std::string_view bytes) {
+    const char* data = bytes.data();
+    size_t length = bytes.size();
+    while (length > 0) {
+        ssize_t n = ::write(out, data, length);
+        if (n > 0) {
+            data += n;
+            length -= size_t(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd p{out, POLLOUT, 0};
+            ::poll(&p, 1, 100);
+        } else {
+            return; // the terminal is gone: nothing left to restore it for
+        }
+    }
+}
+
+void TTtyPort::blockSignals() {
+    if (blockDepth++ > 0) return;
+    sigset_t set = endingSignals();
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_BLOCK, &set, &unblocked);
+}
+
+void TTtyPort::unblockSignals() {
+    if (--blockDepth > 0) return;
+    sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+}
+
+// A process group is orphaned, and the kernel discards its stops, when no member has a parent
+// in another group of the same session. Normal code only (it reads /proc).
+bool TTtyPort::canStop() {
+    pid_t group = getpgrp();
+    pid_t session = getsid(0);
+    if (parentKeepsGroupUnorphaned(getppid(), group, session)) return true;
+    DIR* proc = opendir("/proc");
+    if (!proc) return false;
+    bool found = false;
+    while (dirent* entry = readdir(proc)) {
+        pid_t parent = 0, memberGroup = 0;
+        if (!isNumber(entry->d_name) || !readStat(entry->d_name, parent, memberGroup)) continue;
+        if (memberGroup == group && parentKeepsGroupUnorphaned(parent, group, session)) {
+            found = true;
+            break;
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+void TTtyPort::stop() {
+    // The stop signal's own default action, with SIGTSTP held back across the swap of its
+    // handler, so that a Ctrl+Z in between does not stop the process twice.
+    sigset_t tstp, before;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_BLOCK, &tstp, &before);
+    struct sigaction defaultAction {
+    }, ours{};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    sigaction(SIGTSTP, &defaultAction, &ours);
+    raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr); // stops here until SIGCONT
+    sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+bool TTtyPort::inForeground() {
+    pid_t foreground = tcgetpgrp(in);
+    return foreground < 0 || foreground == getpgrp();
+}
+
+void TTtyPort::takeForeground() {
+    if (inForeground()) return;
+    // From the background tcsetpgrp raises SIGTTOU unless it is blocked.
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
+    tcsetpgrp(in, getpgrp());
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void TTtyPort::endChild(int signal) {
+    pid_t pid = child;
+    if (pid <= 0) return;
+    // An interactive shell runs in a group of its own, with its jobs: pass the signal to that
+    // group. In the program's own group only the child gets it.
+    pid_t group = getpgid(pid);
+    auto send = [&](int sig) {
+        if (group > 0 && group != getpgrp())
+            kill(-group, sig);
+        else
+            kill(pid, sig);
+    };
+    send(signal);
+    send(SIGCONT);
+    for (int waited = 0; waited < childGraceMs; waited += childPollMs) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0) {
+            child = -1;
+            return;
+        }
+        sleepMs(childPollMs);
+    }
+    // An interactive shell ignores SIGTERM: nothing of the program's is left behind.
+    send(SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    child = -1;
+}
+
+void TTtyPort::end(int signal) {
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    sigaction(signal, &defaultAction, nullptr);
+    raise(signal);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    _exit(128 + signal);
+}
+
+termios rawModes(const termios& from) {
+    termios t = from;
+    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    t.c_oflag &= ~tcflag_t(OPOST);
+    t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
+    t.c_cflag = (t.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
+    t.c_cc[VINTR] = _POSIX_VDISABLE;
+    t.c_cc[VQUIT] = _POSIX_VDISABLE;
+    t.c_cc[VMIN] = 0; // reads return what is there, never block
+    t.c_cc[VTIME] = 0;
+    return t;
+}
