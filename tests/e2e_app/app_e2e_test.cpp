@@ -27,15 +27,16 @@ std::string readFile(const fs::path& path) {
 
 using Scratch = ProgramScratch;
 
-// The program run from a shell line that notes the terminal modes before and after it and its
-// exit code, then waits, so that the console can be read once the program has ended.
+// The program run from a shell line that notes the terminal modes before and after it, then its
+// exit code (so the modes are on file once the code shows), then waits, so that the console
+// can be read once the program has ended.
 class ProgramSession {
 public:
     ProgramSession(const Scratch& scratch, const std::string& arguments, TmuxOptions options = {}) {
         std::string dir = shellQuote(scratch.folder.string());
         std::string line = "stty -g > " + dir + "/modes.before; clear; ./" + scratch.name + " " +
-                           arguments + "; echo \"exit code $?\"; stty -g > " + dir +
-                           "/modes.after; read wait";
+                           arguments + "; code=$?; stty -g > " + dir +
+                           "/modes.after; echo \"exit code $code\"; read wait";
         options.workingDirectory(scratch.folder.string());
         session = std::make_unique<TmuxSession>(line, options);
     }
