@@ -1,5 +1,4 @@
 #include "framework/screen/renderer.h"
-#include "framework/screen/cp437.h"
 #include <algorithm>
 #include <array>
 
@@ -34,8 +33,14 @@ void TRenderer::setStyle(TColorStyle newStyle, bool newGreys) {
     greys = newGreys && newStyle != TColorStyle::monochrome;
 }
 
+void TRenderer::setGlyphEncoder(const TGlyphEncoder& encoder) {
+    glyphs = encoder;
+    invalidate();
+}
+
 void TRenderer::invalidate() {
     shown.clear();
+    glyphs.invalidate();
     attr = unknownAttr;
     curX = curY = -1;
     cursorShown = cursorInsert = -1;
@@ -70,6 +75,7 @@ void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor,
         writeRow(y, out);
     shown.swap(frame);
     placeCursor(cursor, out);
+    glyphs.endFrame(out);
 }
 
 // Clears the terminal in the most common blank colour and treats it as the last frame, so the
@@ -158,10 +164,12 @@ bool TRenderer::rewriteCheaper(int x, const std::string& motion) {
     if (x - curX > int(motion.size())) return false;
     std::string scratch;
     int savedAttr = attr, savedX = curX;
+    TGlyphEncoder::State savedGlyphs = glyphs.state();
     for (int i = curX; i < x && scratch.size() <= motion.size(); ++i)
         writeCell(frame[size_t(curY) * size_t(width) + size_t(i)], scratch);
     attr = savedAttr;
     curX = savedX;
+    glyphs.restore(savedGlyphs);
     return scratch.size() <= motion.size();
 }
 
@@ -172,7 +180,7 @@ void TRenderer::writeCell(ushort cell, std::string& out) {
         a = uchar((a & 0xF0) | (attr & 0x0F));
     appendSgr(out, attr, a, style);
     attr = a;
-    out += cp437Utf8[ch];
+    glyphs.append(ch, out);
     ++curX;
 }
 

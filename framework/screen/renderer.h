@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/screen/display.h"
+#include "framework/screen/glyph_encoder.h"
 #include "framework/screen/sgr.h"
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ public:
     void setTerminalSize(int columns, int rows);
     // How attributes are shown; greys: as a black-and-white adapter (colour styles only).
     void setStyle(TColorStyle style, bool greys);
+    // How glyphs become bytes: UTF-8 (the default), or ASCII with line drawing.
+    void setGlyphEncoder(const TGlyphEncoder& encoder);
     // Forgets what the terminal shows: the next frame is written whole.
     void invalidate();
     // Appends the bytes that make the terminal show the frame and the cursor.
@@ -30,6 +33,7 @@ private:
     void placeCursor(const TCursor& cursor, std::string& out);
 
     TColorStyle style = TColorStyle::ansi16;
+    TGlyphEncoder glyphs;
     bool greys = false;
     int termColumns = 80, termRows = 25;
     int width = 0, height = 0;

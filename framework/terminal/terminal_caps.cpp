@@ -1,7 +1,10 @@
 #include "framework/terminal/terminal_caps.h"
 #include "framework/screen/screen.h"
 #include "framework/terminal/terminfo.h"
+#include <clocale>
+#include <cctype>
 #include <cstdlib>
+#include <langinfo.h>
 
 namespace {
 std::string envOr(const char* name) {
@@ -11,6 +14,24 @@ std::string envOr(const char* name) {
 
 bool startsWith(const std::string& s, std::string_view prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The character set the user's locale gives LC_CTYPE. The program's own locale is put back
+// afterwards: nothing else in it may depend on the user's.
+std::string localeCodeset() {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    std::string saved = current ? current : "C";
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, "")) codeset = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, saved.c_str());
+    return codeset;
+}
+
+bool isUtf8(std::string codeset) {
+    std::string folded;
+    for (char c : codeset)
+        if (c != '-' && c != '_') folded += char(std::tolower(uchar(c)));
+    return folded == "utf8";
 }
 } // namespace
 
@@ -22,12 +43,18 @@ TTerminalEnvironment TTerminalEnvironment::current(int rows) {
     env.adapter = envOr("HUEDEMO_ADAPTER");
     env.terminfoColors = ::terminfoColors(env.term.c_str());
     env.rows = rows;
+    env.codeset = localeCodeset();
+    TTerminfoLineDrawing drawing = terminfoLineDrawing(env.term.c_str());
+    env.lineDrawing =
+        TLineDrawingSet::fromTerminfo(drawing.pairs, drawing.enter, drawing.leave, drawing.enable);
     return env;
 }
 
 TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     TTerminalCaps caps{};
     caps.linuxConsole = env.term == "linux" || startsWith(env.term, "linux-");
+    caps.utf8 = isUtf8(env.codeset);
+    caps.lineDrawing = env.lineDrawing;
     // A TERM that terminfo does not know is taken for a colour terminal, unless it is empty
     // or dumb: nearly every terminal emulator in use has colours.
     bool terminfoColours = env.terminfoColors < 0 ? !(env.term.empty() || env.term == "dumb")

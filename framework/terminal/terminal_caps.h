@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/core/types.h"
+#include "framework/screen/glyph_encoder.h"
 #include "framework/screen/sgr.h"
 #include <string>
 
@@ -11,6 +12,8 @@ struct TTerminalEnvironment {
     std::string adapter;   // HUEDEMO_ADAPTER: color, bw or mono forces the start-up adapter
     int terminfoColors;    // colours terminfo gives TERM, or -1 when TERM is not known to it
     int rows;              // the terminal's rows
+    std::string codeset;   // the locale's character set (LC_CTYPE), as nl_langinfo names it
+    TLineDrawingSet lineDrawing; // terminfo's line-drawing set for TERM, or the VT100 one
 
     // Reads the process environment and terminfo.
     static TTerminalEnvironment current(int rows);
@@ -21,6 +24,8 @@ struct TTerminalCaps {
     TColorStyle colorStyle; // how colour modes are shown (monochrome without colours)
     ushort startupMode;     // smMono, smBW80 or smCO80, plus smFont8x8 on 43 rows or more
     bool linuxConsole;      // TERM=linux: its own cursor shapes, no bright backgrounds
+    bool utf8;              // the locale is UTF-8; otherwise only ASCII is sent
+    TLineDrawingSet lineDrawing;
 };
 
 TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env);

@@ -16,6 +16,7 @@ TTerminalDisplay::TTerminalDisplay(std::shared_ptr<TTerminalDevice> device,
                                    const TTerminalCaps& caps)
     : device(std::move(device)), caps(caps) {
     renderer.setStyle(caps.colorStyle, false);
+    renderer.setGlyphEncoder(caps.utf8 ? TGlyphEncoder() : TGlyphEncoder(caps.lineDrawing));
 }
 
 TPoint TTerminalDisplay::size() const {

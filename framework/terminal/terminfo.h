@@ -1,5 +1,18 @@
 #pragma once
+#include <string>
+
+// Terminfo's answers for a terminal type. Each reads the database only; none writes anything
+// to any terminal.
 
 // The number of colours terminfo gives the terminal type, or -1 when it does not know it.
-// Reads the database only; writes nothing to any terminal.
 int terminfoColors(const char* term);
+
+// The terminal's line-drawing capabilities; empty strings where terminfo has none.
+struct TTerminfoLineDrawing {
+    // Named apart from the capabilities, which term.h defines as macros.
+    std::string pairs;  // acsc: a VT100 line-drawing character, the terminal's byte for it, ...
+    std::string enter;  // smacs: into the line-drawing set
+    std::string leave;  // rmacs: back out
+    std::string enable; // enacs: makes the set available (where smacs is SO)
+};
+TTerminfoLineDrawing terminfoLineDrawing(const char* term);

@@ -82,7 +82,9 @@ void applySgr(const std::vector<int>& params, TmuxCell& a) {
         };
         if (p == 0) {
             std::string text = a.text;
+            bool lineDrawing = a.lineDrawing; // the character set is no attribute of SGR
             a = TmuxCell{};
+            a.lineDrawing = lineDrawing;
             a.text = text;
         } else if (p == 1) {
             a.bold = true;
@@ -202,6 +204,9 @@ TmuxScreen TmuxScreen::parse(std::string_view captured, int width, int height) {
             params.push_back(any ? value : 0);
             if (j < captured.size() && captured[j] == 'm') applySgr(params, attrs);
             i = j + 1;
+        } else if (b == 0x0e || b == 0x0f) { // shifts into and out of the line-drawing set
+            attrs.lineDrawing = b == 0x0e;
+            ++i;
         } else if (b == 0x1b) {
             i += 2; // another escape: not part of the screen's text
         } else {
@@ -269,8 +274,10 @@ std::optional<std::pair<int, int>> TmuxScreen::find(std::string_view needle) con
 TmuxSession::TmuxSession(const std::string& command, TmuxOptions options)
     : socket(uniqueSocketName()), target(socket + ":0.0"), width(options.width),
       height(options.height) {
-    std::string envPart =
-        "env -u COLORTERM -u NO_COLOR -u HUEDEMO_ADAPTER TERM=" + shellQuote(options.terminal);
+    // A UTF-8 locale unless the options set one, whatever the machine that runs the tests has.
+    std::string envPart = "env -u COLORTERM -u NO_COLOR -u HUEDEMO_ADAPTER -u LC_ALL -u LC_CTYPE "
+                          "LANG=C.UTF-8 TERM=" +
+                          shellQuote(options.terminal);
     for (const auto& [name, value] : options.variables)
         envPart += " " + name + "=" + shellQuote(value);
     std::string full = envPart + " /bin/sh -c " + shellQuote(command);
@@ -362,6 +369,10 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) {
         if (Clock::now() >= end) return std::nullopt;
         std::this_thread::sleep_for(pollInterval);
     }
+}
+
+void TmuxSession::recordOutput(const std::string& file) {
+    tmux({"pipe-pane", "-O", "-t", target, "cat > " + shellQuote(file)});
 }
 
 void TmuxSession::resize(int w, int h) {

@@ -34,6 +34,7 @@ struct TmuxCell {
     std::string text = " "; // the character, UTF-8
     TmuxColor fg, bg;
     bool bold = false, underline = false, reverse = false, hidden = false, blink = false;
+    bool lineDrawing = false; // text is a VT100 line-drawing character ('q' a horizontal line)
 };
 
 // One capture of the pane: rows of cells.
@@ -95,7 +96,8 @@ public:
     static constexpr std::chrono::milliseconds defaultTimeout{10000};
 
     // Starts `command` (run by /bin/sh) in a new detached session on a server of its own.
-    // COLORTERM, NO_COLOR and HUEDEMO_ADAPTER are cleared unless the options set them.
+    // COLORTERM, NO_COLOR and HUEDEMO_ADAPTER are cleared and the locale is C.UTF-8 (LANG,
+    // without LC_ALL and LC_CTYPE) unless the options set them.
     explicit TmuxSession(const std::string& command, TmuxOptions options = {});
     // Kills the server and with it the program.
     ~TmuxSession();
@@ -124,6 +126,9 @@ public:
     // been seen to leave the pane's process unreaped, so that this times out: where the status
     // matters, let the command print it (`prog; echo status=$?; read x`) and wait for that.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = defaultTimeout);
+
+    // From now on, every byte the pane's programs write goes to file as well.
+    void recordOutput(const std::string& file);
 
     void resize(int width, int height);
     // The process id of the pane's first process (the shell that runs the command).

@@ -270,6 +270,49 @@ TEST(EndToEndUserScreen, BeforeAnyDosShellItIsBlankAndTheConsoleUnderneathIsKept
     EXPECT_EQ(lines[lines.size() - 1], farewell);
 }
 
+// Under a locale that is not UTF-8 the program sends ASCII only: frames in the terminal's
+// line-drawing set (tmux shows them as box characters), every other glyph a stand-in.
+TEST(EndToEndLocale, UnderLangCFramesAreLineDrawingAndEveryByteIsAscii) {
+    Scratch scratch(HUEDEMO_PATH);
+    fs::path log = scratch.folder / "output";
+    TmuxOptions options = TmuxOptions().env("LANG", "C");
+    options.workingDirectory(scratch.folder.string());
+    TmuxSession s("read go; ./huedemo; echo \"exit code $?\"; read wait", options);
+    s.recordOutput(log.string());
+    s.sendKeys({"Enter"});
+    ASSERT_TRUE(s.waitForText(aboutTitle)) << s.capture().dump();
+    TmuxScreen about = s.capture();
+    auto drawn = [&](int x, int y, const char* line) {
+        return about.cell(x, y).lineDrawing && about.cell(x, y).text == line;
+    };
+    auto title = about.find(" About ");
+    ASSERT_TRUE(title) << about.dump();
+    // The title sits in the frame's top line; the corners end it.
+    auto [titleX, titleY] = *title;
+    EXPECT_TRUE(drawn(titleX - 1, titleY, "q")) << about.dump();
+    int left = titleX, right = titleX;
+    while (left > 0 && !drawn(left, titleY, "l"))
+        --left;
+    while (right < about.width() && !drawn(right, titleY, "k"))
+        ++right;
+    EXPECT_TRUE(drawn(left, titleY, "l") && drawn(right, titleY, "k")) << about.dump();
+    EXPECT_TRUE(drawn(left, titleY + 1, "x")) << about.dump();
+    s.sendKeys({"Enter"});
+    ASSERT_TRUE(s.waitFor([](const TmuxScreen& t) { return !t.contains(aboutTitle); }));
+    s.sendKeys({"M-x"});
+    ASSERT_TRUE(s.waitForText("exit code 0")) << s.capture().dump();
+    // The recording lags the screen a little: wait for the shell's line to reach it as well.
+    std::string out;
+    auto deadline = TmuxSession::Clock::now() + TmuxSession::defaultTimeout;
+    while ((out = readFile(log)).find("exit code 0") == std::string::npos &&
+           TmuxSession::Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NE(out.find("exit code 0"), std::string::npos);
+    EXPECT_NE(out.find("\x1b(0"), std::string::npos);
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_LT((unsigned char)out[i], 0x80) << "byte " << int((unsigned char)out[i]) << " at " << i;
+}
+
 struct EarlyEnd {
     const char* arguments;
     int exitCode;

@@ -496,7 +496,7 @@ TEST(ViewsDemoMonochrome, WritesNoColourSequences) {
         fs::path dir = mkdtemp(tmpl);
         fs::path log = dir / "output";
         TmuxSession s("read go; " + demo + "; echo status=$?; read x", p.options);
-        s.tmux({"pipe-pane", "-O", "-t", s.socketName() + ":0.0", "cat >> " + log.string()});
+        s.recordOutput(log.string());
         s.sendKeys({"Enter"});
         ASSERT_TRUE(s.waitForText(statusText)) << p.name;
         s.sendKeys({"F3", "F3", "F4"});

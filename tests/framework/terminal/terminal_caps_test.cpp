@@ -60,6 +60,33 @@ TEST(TerminalCaps, StartupModeFromTheTerminal) {
     }
 }
 
+TEST(TerminalCaps, OnlyAUtf8LocaleGetsUtf8) {
+    struct Case {
+        const char* codeset;
+        bool utf8;
+    };
+    const Case cases[] = {{"UTF-8", true},           {"utf8", true},        {"utf-8", true},
+                          {"ANSI_X3.4-1968", false}, {"ISO-8859-1", false}, {"ISO-8859-15", false},
+                          {"KOI8-R", false},         {"", false}};
+    for (const Case& c : cases) {
+        TTerminalEnvironment e = env("xterm", 8);
+        e.codeset = c.codeset;
+        EXPECT_EQ(detectTerminalCaps(e).utf8, c.utf8) << c.codeset;
+    }
+}
+
+TEST(TerminalCaps, TerminfoNamesTheLineDrawingSet) {
+    TTerminfoLineDrawing xterm = terminfoLineDrawing("xterm");
+    EXPECT_EQ(xterm.enter, "\x1b(0");
+    EXPECT_EQ(xterm.leave, "\x1b(B");
+    EXPECT_NE(xterm.pairs.find("qq"), std::string::npos);
+    // screen shifts with SO/SI, after enacs has put the set into G1.
+    TTerminfoLineDrawing screen = terminfoLineDrawing("screen");
+    EXPECT_EQ(screen.enter, "\x0e");
+    EXPECT_EQ(screen.enable, "\x1b(B\x1b)0");
+    EXPECT_EQ(terminfoLineDrawing("no-such-terminal-type").enter, "");
+}
+
 TEST(TerminalCaps, TerminfoKnowsColourAndMonochromeTerminals) {
     EXPECT_GE(terminfoColors("xterm-256color"), 256);
     EXPECT_EQ(terminfoColors("vt100"), 0);
