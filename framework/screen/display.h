@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/core/point.h"
 #include "framework/core/types.h"
+#include "framework/screen/damage.h"
 
 struct TCursor {
     TPoint pos;
@@ -22,7 +23,8 @@ public:
     virtual void release(bool clear) = 0;
     // The video mode in force: smMono means no colours are sent.
     virtual void setMode(ushort mode) = 0;
-    // Shows width x height cells, row by row. whole: repaint everything, not a diff.
+    // Shows width x height cells, row by row. whole: repaint everything, not a diff; else
+    // only the cells in damage can differ from the last frame.
     virtual void render(const ushort* cells, int width, int height, const TCursor& cursor,
-                        bool whole) = 0;
+                        bool whole, const TDamage& damage) = 0;
 };

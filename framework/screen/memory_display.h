@@ -12,9 +12,12 @@ public:
     TPoint size() const override { return displaySize; }
     ushort startupMode() const override { return mode; }
     void acquire() override { acquired = true; }
-    void release(bool clear) override { acquired = false; clearedOnRelease = clear; }
+    void release(bool clear) override {
+        acquired = false;
+        clearedOnRelease = clear;
+    }
     void setMode(ushort m) override { modeSet = m; }
-    void render(const ushort*, int, int, const TCursor& c, bool whole) override {
+    void render(const ushort*, int, int, const TCursor& c, bool whole, const TDamage&) override {
         ++renders;
         wholeRenders += whole;
         lastCursor = c;

@@ -64,26 +64,30 @@ ushort TRenderer::visualCell(ushort cell) const {
 }
 
 void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor, bool whole,
-                       std::string& out) {
+                       const TDamage* damage, std::string& out) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    frame.resize(size_t(w) * size_t(h));
-    for (size_t i = 0; i < frame.size(); ++i)
-        frame[i] = visualCell(cells[i]);
-    if (whole || shown.empty() || w != width || h != height) startWholeFrame(w, h, out);
-    for (int y = 0; y < h; ++y)
-        writeRow(y, out);
-    shown.swap(frame);
+    bool all =
+        whole || shown.empty() || w != width || h != height || !damage || damage->rows() != h;
+    if (whole || shown.empty() || w != width || h != height) startWholeFrame(cells, w, h, out);
+    for (int y = 0; y < h; ++y) {
+        if (all) {
+            writeSpan(cells, y, 0, w, out);
+            continue;
+        }
+        const TDamage::Span& s = damage->row(y);
+        if (s.begin < s.end) writeSpan(cells, y, std::max(s.begin, 0), std::min(s.end, w), out);
+    }
     placeCursor(cursor, out);
     glyphs.endFrame(out);
 }
 
 // Clears the terminal in the most common blank colour and treats it as the last frame, so the
 // diff below writes only what differs from a cleared screen.
-void TRenderer::startWholeFrame(int w, int h, std::string& out) {
+void TRenderer::startWholeFrame(const ushort* cells, int w, int h, std::string& out) {
     width = w;
     height = h;
-    uchar fill = pickFillAttr();
+    uchar fill = pickFillAttr(cells);
     // The clear fills with the current background (every terminal of interest erases in it).
     appendSgr(out, attr, fill, style);
     attr = fill;
@@ -93,26 +97,31 @@ void TRenderer::startWholeFrame(int w, int h, std::string& out) {
     shown.assign(size_t(w) * size_t(h), blank);
 }
 
-uchar TRenderer::pickFillAttr() const {
+uchar TRenderer::pickFillAttr(const ushort* cells) const {
     // Beyond a smaller screen the terminal shows black, as around a PC screen.
     if (style == TColorStyle::monochrome || width < termColumns || height < termRows) return 0x07;
     std::array<int, 256> count{};
     // The Linux console's bright background is its blink attribute, which an erase may not
     // carry: fill there only with the eight plain backgrounds.
     bool plainOnly = style == TColorStyle::linuxConsole;
-    for (ushort c : frame)
+    for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) {
+        ushort c = visualCell(cells[i]);
         if (cellChar(c) == blankChar && !(plainOnly && (cellAttr(c) & 0x80))) ++count[cellAttr(c)];
+    }
     int best = int(std::max_element(count.begin(), count.end()) - count.begin());
     return count[size_t(best)] == 0 ? 0x07 : uchar(best | 0x07);
 }
 
-void TRenderer::writeRow(int y, std::string& out) {
-    const ushort* now = &frame[size_t(y) * size_t(width)];
-    const ushort* was = &shown[size_t(y) * size_t(width)];
-    for (int x = 0; x < width; ++x) {
-        if (now[x] == was[x]) continue;
+// Writes the cells of [x1, x2) on row y that differ from what the terminal shows.
+void TRenderer::writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out) {
+    size_t row = size_t(y) * size_t(width);
+    for (int x = x1; x < x2; ++x) {
+        ushort now = visualCell(cells[row + size_t(x)]);
+        ushort& was = shown[row + size_t(x)];
+        if (now == was) continue;
+        was = now;
         moveTo(x, y, out);
-        writeCell(now[x], out);
+        writeCell(now, out);
     }
 }
 
@@ -145,7 +154,7 @@ void TRenderer::moveTo(int x, int y, std::string& out) {
             if (x < curX) appendMotion(relative, curX - x, 'D');
             if (dy == 0 && x > curX && rewriteCheaper(x, relative)) {
                 for (int i = curX; i < x; ++i)
-                    writeCell(frame[size_t(y) * size_t(width) + size_t(i)], out);
+                    writeCell(shown[size_t(y) * size_t(width) + size_t(i)], out);
                 return;
             }
             consider(relative);
@@ -166,7 +175,7 @@ bool TRenderer::rewriteCheaper(int x, const std::string& motion) {
     int savedAttr = attr, savedX = curX;
     TGlyphEncoder::State savedGlyphs = glyphs.state();
     for (int i = curX; i < x && scratch.size() <= motion.size(); ++i)
-        writeCell(frame[size_t(curY) * size_t(width) + size_t(i)], scratch);
+        writeCell(shown[size_t(curY) * size_t(width) + size_t(i)], scratch);
     attr = savedAttr;
     curX = savedX;
     glyphs.restore(savedGlyphs);

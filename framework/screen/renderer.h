@@ -18,15 +18,16 @@ public:
     void setGlyphEncoder(const TGlyphEncoder& encoder);
     // Forgets what the terminal shows: the next frame is written whole.
     void invalidate();
-    // Appends the bytes that make the terminal show the frame and the cursor.
+    // Appends the bytes that make the terminal show the frame and the cursor. Only the cells
+    // in damage can differ from the last frame (null: any cell can).
     void render(const ushort* cells, int width, int height, const TCursor& cursor, bool whole,
-                std::string& out);
+                const TDamage* damage, std::string& out);
 
 private:
     ushort visualCell(ushort cell) const;
-    void startWholeFrame(int width, int height, std::string& out);
-    uchar pickFillAttr() const;
-    void writeRow(int y, std::string& out);
+    void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
+    uchar pickFillAttr(const ushort* cells) const;
+    void writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out);
     void moveTo(int x, int y, std::string& out);
     bool rewriteCheaper(int x, const std::string& motion);
     void writeCell(ushort cell, std::string& out);
@@ -38,7 +39,6 @@ private:
     int termColumns = 80, termRows = 25;
     int width = 0, height = 0;
     std::vector<ushort> shown; // what the terminal shows, as visual cells
-    std::vector<ushort> frame; // the frame being written, as visual cells
     int attr = unknownAttr;    // the terminal's SGR state
     int curX = -1,
         curY = -1;         // the terminal's cursor; -1: unknown; curX == termColumns: wrap pending

@@ -12,6 +12,7 @@ Boolean TScreen::clearOnSuspend = True;
 TPoint TScreen::shadowSize = {2, 1};
 Boolean TScreen::showMarkers = False;
 std::vector<ushort> TScreen::screenBuffer(80 * 25, makeCell(' ', 0x07));
+TDamage TScreen::damage(80, 25);
 TCursor TScreen::cursor;
 
 namespace {
@@ -71,6 +72,7 @@ void TScreen::setVideoMode(ushort mode) {
 
 void TScreen::clearScreen() {
     screenBuffer.assign(size_t(screenWidth) * screenHeight, makeCell(' ', 0x07));
+    damage.resize(screenWidth, screenHeight);
     wholePending = true;
 }
 
@@ -104,8 +106,10 @@ bool TScreen::suspended() {
 
 void TScreen::flush() {
     if (!installed() || isSuspended) return;
-    theDisplay->render(screenBuffer.data(), screenWidth, screenHeight, cursor, wholePending);
+    theDisplay->render(screenBuffer.data(), screenWidth, screenHeight, cursor, wholePending,
+                       damage);
     wholePending = false;
+    damage.clear();
 }
 
 void TScreen::refit() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/core/point.h"
 #include "framework/core/types.h"
+#include "framework/screen/damage.h"
 #include "framework/screen/display.h"
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static TPoint shadowSize;      // width (x) and height (y) of view shadows
     static Boolean showMarkers;    // mark selected items with characters (monochrome)
     static std::vector<ushort> screenBuffer;
+    // The cells written since the last flush; whoever writes screenBuffer marks them.
+    static TDamage damage;
     static TCursor cursor;
 
     // Installs the display and event source used from now on (tests install memory ones).

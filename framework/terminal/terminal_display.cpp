@@ -42,7 +42,7 @@ void TTerminalDisplay::setMode(ushort mode) {
 }
 
 void TTerminalDisplay::render(const ushort* cells, int width, int height, const TCursor& cursor,
-                              bool whole) {
+                              bool whole, const TDamage& damage) {
     if (!device->acquired()) return;
     TPoint terminal = device->size();
     // The terminal shrank and the screen has not been refitted yet: a frame now would wrap and
@@ -53,7 +53,7 @@ void TTerminalDisplay::render(const ushort* cells, int width, int height, const 
     }
     renderer.setTerminalSize(terminal.x, terminal.y);
     frameBytes.clear();
-    renderer.render(cells, width, height, cursor, whole, frameBytes);
+    renderer.render(cells, width, height, cursor, whole, &damage, frameBytes);
     device->write(frameBytes);
 }
 

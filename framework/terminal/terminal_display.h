@@ -17,8 +17,8 @@ public:
     void acquire() override;
     void release(bool clear) override;
     void setMode(ushort mode) override;
-    void render(const ushort* cells, int width, int height, const TCursor& cursor,
-                bool whole) override;
+    void render(const ushort* cells, int width, int height, const TCursor& cursor, bool whole,
+                const TDamage& damage) override;
 
     void showBlankScreen() override;
     void waitForKey() override;

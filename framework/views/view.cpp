@@ -369,14 +369,18 @@ void writeToScreen(const TView* top, Span s, int x1, int x2, bool shadowed) {
     int y = s.y + top->origin.y;
     if (y < 0 || y >= TScreen::screenHeight) return;
     size_t expected = size_t(TScreen::screenWidth) * TScreen::screenHeight;
-    if (TScreen::screenBuffer.size() < expected) return;
-    for (int x = x1; x < x2; ++x) {
-        int sx = x + top->origin.x;
-        if (sx < 0 || sx >= TScreen::screenWidth) continue;
-        ushort cell = s.cells[x - s.bufX];
-        if (shadowed) cell = makeCell(cellChar(cell), TView::shadowAttr);
-        TScreen::at(sx, y) = cell;
-    }
+    if (TScreen::screenBuffer.size() < expected || TScreen::damage.rows() <= y) return;
+    x1 = std::max(x1, -top->origin.x);
+    x2 = std::min(x2, TScreen::screenWidth - top->origin.x);
+    if (x1 >= x2) return;
+    ushort* to = &TScreen::at(x1 + top->origin.x, y);
+    const ushort* from = s.cells + (x1 - s.bufX);
+    if (shadowed)
+        for (int i = 0; i < x2 - x1; ++i)
+            to[i] = makeCell(cellChar(from[i]), TView::shadowAttr);
+    else
+        std::copy(from, from + (x2 - x1), to);
+    TScreen::damage.mark(y, x1 + top->origin.x, x2 + top->origin.x);
 }
 
 // [x1, x2) of line s.y in v's own coordinates.

@@ -27,9 +27,9 @@ void TScriptedEvents::wait(int) {
 }
 
 void TRecordingDisplay::render(const ushort* cells, int width, int height, const TCursor& cursor,
-                               bool whole) {
+                               bool whole, const TDamage& damage) {
     frames.emplace_back(cells, cells + size_t(width) * size_t(height));
-    TMemoryDisplay::render(cells, width, height, cursor, whole);
+    TMemoryDisplay::render(cells, width, height, cursor, whole, damage);
 }
 
 void TRecordingDisplay::acquire() {

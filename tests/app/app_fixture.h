@@ -30,8 +30,8 @@ public:
 class TRecordingDisplay : public TMemoryDisplay, public TUserScreenControl {
 public:
     using TMemoryDisplay::TMemoryDisplay;
-    void render(const ushort* cells, int width, int height, const TCursor& cursor,
-                bool whole) override;
+    void render(const ushort* cells, int width, int height, const TCursor& cursor, bool whole,
+                const TDamage& damage) override;
     void acquire() override;
     void release(bool clear) override;
     void showBlankScreen() override { handOvers.push_back("blank"); }

@@ -14,7 +14,7 @@ protected:
 
     std::string render(bool whole = false) {
         std::string out;
-        renderer.render(cells.data(), width, height, cursor, whole, out);
+        renderer.render(cells.data(), width, height, cursor, whole, nullptr, out);
         return out;
     }
     void put(int x, int y, const char* text, uchar attr) {
@@ -159,7 +159,7 @@ TEST_F(RendererTest, OneByOneFrameWorks) {
     std::vector<ushort> one = {makeCell('x', 0x1F)};
     renderer.setTerminalSize(1, 1);
     std::string out;
-    renderer.render(one.data(), 1, 1, cursor, false, out);
+    renderer.render(one.data(), 1, 1, cursor, false, nullptr, out);
     EXPECT_NE(out.find('x'), std::string::npos);
 }
 } // namespace
