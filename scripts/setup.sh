@@ -4,7 +4,7 @@ set -euo pipefail
 need=()
 have() { dpkg -s "$1" >/dev/null 2>&1; }
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev libncurses-dev tmux; do
+           libbenchmark-dev libncurses-dev ncurses-term tmux; do
     have "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -1,0 +1,91 @@
+#include "bench/curses_peer.h"
+#include "framework/screen/cp437.h"
+#include "framework/screen/sgr.h"
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <curses.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TCursesPeer::TCursesPeer(int w, int h, bool trueColor) : width(w), height(h) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    setenv("LINES", std::to_string(h).c_str(), 1);
+    setenv("COLUMNS", std::to_string(w).c_str(), 1);
+    fd = memfd_create("ncurses-out", 0);
+    out = fdopen(fd, "w");
+    in = std::fopen("/dev/null", "r");
+    term = newterm(trueColor ? "xterm-direct" : "xterm-256color", out, in);
+    set_term(term);
+    start_color();
+    // PC colour order (blue-green-red) turned into the terminal's (red-green-blue).
+    constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    for (int a = 0; a < 256; ++a) {
+        int fg = a & 0x0F, bg = ((a >> 4) & 7) | (a & 0x80 ? 8 : 0);
+        if (trueColor)
+            init_extended_pair(a + 1, int(vgaRgb(fg)), int(vgaRgb(bg)));
+        else
+            init_extended_pair(a + 1, ansiOfPc[fg & 7] + (fg & 8), ansiOfPc[bg & 7] + (bg & 8));
+    }
+    curs_set(0);
+    for (int c = 0; c < 256; ++c) {
+        wchar_t wc[2] = {0, 0};
+        std::mbstowcs(wc, std::string(cp437Utf8[c]).c_str(), 1);
+        glyph[c] = wc[0];
+    }
+    ::refresh();
+    takeBytes();
+}
+
+TCursesPeer::~TCursesPeer() {
+    set_term(term);
+    endwin();
+    delscreen(term);
+    std::fclose(out);
+    std::fclose(in);
+}
+
+void TCursesPeer::put(int x, int y, ushort cell) {
+    cchar_t cc;
+    wchar_t wc[2] = {glyph[cellChar(cell)], 0};
+    int pair = cellAttr(cell) + 1;
+    setcchar(&cc, wc, A_NORMAL, 0, &pair);
+    mvadd_wch(y, x, &cc);
+}
+
+void TCursesPeer::write(const TFrame& from, const TFrame& to) {
+    set_term(term);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            size_t i = size_t(y * width + x);
+            if (from[i] != to[i]) put(x, y, to[i]);
+        }
+}
+
+void TCursesPeer::writeAll(const TFrame& frame) {
+    set_term(term);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            put(x, y, frame[size_t(y * width + x)]);
+}
+
+void TCursesPeer::refresh() {
+    ::refresh();
+}
+
+void TCursesPeer::repaintNext() {
+    set_term(term);
+    clearok(curscr, TRUE);
+}
+
+size_t TCursesPeer::takeBytes() {
+    std::fflush(out);
+    struct stat st;
+    fstat(fd, &st);
+    if (ftruncate(fd, 0) != 0) return 0;
+    lseek(fd, 0, SEEK_SET);
+    std::fseek(out, 0, SEEK_SET);
+    return size_t(st.st_size);
+}

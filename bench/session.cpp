@@ -1,0 +1,151 @@
+#include "bench/session.h"
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/palette_demo_app.h"
+#include "app/resource_opening.h"
+#include "framework/events/event_source.h"
+#include "framework/screen/memory_display.h"
+#include "framework/streams/resourcefile.h"
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+// A user's steps: each is a few events given one at a time, each after the program has shown
+// its screen and waits, as typed keys come.
+std::vector<std::vector<TEvent>> script() {
+    auto keys = [](std::initializer_list<ushort> codes) {
+        std::vector<TEvent> e;
+        for (ushort c : codes)
+            e.push_back(keyEvent(c));
+        return e;
+    };
+    auto command = [](ushort c) { return std::vector<TEvent>{commandEvent(c)}; };
+    return {
+        command(cmBlueWindow),
+        command(cmGrayWindow),
+        command(cmCyanWindow),
+        keys({kbF6, kbF6}),
+        command(cmTile),
+        command(cmCascade),
+        keys({kbF10, kbRight, kbDown, kbDown, kbUp, kbEsc, kbEsc}),
+        keys({kbCtrlF5, kbDown, kbRight, kbDown, kbRight, kbEnter}),
+        keys({kbF5, kbF5}),
+        command(cmHelpWindow),
+        keys({kbDown, kbDown, kbDown, kbPgDn, kbUp, kbPgUp}),
+        keys({kbAltF3}),
+        command(cmGrayDialog),
+        keys({kbTab, kbTab, kbTab, kbEsc}),
+        command(cmColors),
+        keys({kbDown, kbDown, kbTab, kbRight, kbRight, kbTab, kbDown, kbEsc}),
+        command(cmColors),
+        keys({kbTab, kbRight, kbEnter}),
+        command(cmChangePalette),
+        command(cmToggleScreen),
+        command(cmToggleScreen),
+        command(cmCloseAll),
+        command(cmChangePalette),
+        command(cmChangePalette),
+        command(cmChangePalette),
+    };
+}
+
+// Hands out one event per wait: the program shows its screen before each.
+class TStepEvents : public TEventSource {
+public:
+    bool poll(TEvent& event) override {
+        if (!armed || queue.empty()) return false;
+        armed = false;
+        event = queue.front();
+        queue.erase(queue.begin());
+        return true;
+    }
+    void wait(int) override {
+        if (queue.empty()) refill();
+        armed = true;
+    }
+    ushort shiftState() const override { return 0; }
+
+    std::function<void()> refill;
+    std::vector<TEvent> queue;
+    bool armed = false;
+};
+
+class TFrameRecorder : public TMemoryDisplay {
+public:
+    using TMemoryDisplay::TMemoryDisplay;
+    void render(const ushort* cells, int w, int h, const TCursor& c, bool whole,
+                const TDamage& d) override {
+        if (frames) frames->emplace_back(cells, cells + size_t(w) * size_t(h));
+        TMemoryDisplay::render(cells, w, h, c, whole, d);
+    }
+    std::vector<TFrame>* frames = nullptr; // where the frames are kept, if anywhere
+};
+
+// The program on the memory display, for the run of one script.
+void runProgram(int width, int height, TFrameRecorder*& recorder, TStepEvents*& events,
+                const std::function<void()>& run) {
+    auto display =
+        std::make_unique<TFrameRecorder>(width, height, height >= 43 ? smCO80 | smFont8x8 : smCO80);
+    auto source = std::make_unique<TStepEvents>();
+    recorder = display.get();
+    events = source.get();
+    TScreen::install(std::move(display), std::move(source));
+    std::strcpy(configFileName, "/nonexistent/huedemo.CFG");
+    resourceFile = openUsableResourceFile(HUEDEMO_BENCH_RSC);
+    if (!resourceFile) throw std::runtime_error("no resource file at " HUEDEMO_BENCH_RSC);
+    static char name[] = "huedemo";
+    static char* argv[] = {name, nullptr};
+    commandLineArgc = 1;
+    commandLineArgv = argv;
+    std::srand(1);
+    {
+        TPaletteDemoApp app;
+        run();
+        app.run();
+        app.shutDown();
+    }
+    TObject::destroy(resourceFile);
+    resourceFile = nullptr;
+    TScreen::suspend();
+    TScreen::uninstall();
+}
+} // namespace
+
+TScene recordedSession(int width, int height) {
+    TScene scene{"recorded session", width, height, {}};
+    TFrameRecorder* recorder = nullptr;
+    TStepEvents* events = nullptr;
+    auto steps = script();
+    size_t next = 0;
+    runProgram(width, height, recorder, events, [&] {
+        recorder->frames = &scene.frames;
+        events->queue = {keyEvent(kbEnter)}; // the About box
+        events->refill = [&] {
+            if (next < steps.size())
+                events->queue = steps[next++];
+            else
+                events->queue = {commandEvent(cmQuit)};
+        };
+    });
+    return scene;
+}
+
+void runLongSession(int width, int height, int operations, const std::function<void(int)>& after) {
+    TFrameRecorder* recorder = nullptr;
+    TStepEvents* events = nullptr;
+    auto steps = script();
+    int done = -1;
+    runProgram(width, height, recorder, events, [&] {
+        events->queue = {keyEvent(kbEnter)};
+        events->refill = [&] {
+            if (done >= 0) after(done + 1);
+            if (++done < operations)
+                events->queue = steps[size_t(done) % steps.size()];
+            else
+                events->queue = {commandEvent(cmQuit)};
+        };
+    });
+}

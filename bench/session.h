@@ -1,0 +1,13 @@
+#pragma once
+#include "bench/scenes.h"
+#include <functional>
+
+// The program itself (huedemo) on a memory display of width x height, driven by a script of a
+// user's steps: windows opened, moved, zoomed, tiled and closed, menus, dialogs, the colour
+// dialog with edits, palette changes and screen-size toggles. Every frame the program shows
+// is kept; the script ends on the screen it began with.
+TScene recordedSession(int width, int height);
+
+// Runs the script's steps again and again, operations of them in all, calling after(n) once
+// n steps are done. The program is built before the first step and destroyed after the last.
+void runLongSession(int width, int height, int operations, const std::function<void(int)>& after);
