@@ -121,7 +121,7 @@ std::vector<ushort> everyGlyph() {
 
 std::string renderFrame(TRenderer& renderer, const std::vector<ushort>& cells) {
     std::string out;
-    renderer.render(cells.data(), 16, 16, TCursor{}, false, out);
+    renderer.render(cells.data(), 16, 16, TCursor{}, false, nullptr, out);
     return out;
 }
 
