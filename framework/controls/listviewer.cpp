@@ -166,31 +166,33 @@ short TListViewer::itemAt(TPoint local) const {
     return short(local.y + size.y * (local.x / colWidth()) + topItem);
 }
 
+// The item a pointer event of a drag asks for: the one under the pointer; held outside, the
+// next one towards it (an item or a column per repeat); else the focused one.
+short TListViewer::itemTowards(const TEvent& event) {
+    const TPoint mouse = makeLocal(event.mouse.where);
+    if (mouseInView(event.mouse.where)) return itemAt(mouse);
+    if (event.what != evMouseAuto) return focused;
+    if (numCols == 1) {
+        if (mouse.y < 0) return short(focused - 1);
+        if (mouse.y >= size.y) return short(focused + 1);
+        return focused;
+    }
+    if (mouse.x < 0) return short(focused - size.y);
+    if (mouse.x >= size.x) return short(focused + size.y);
+    if (mouse.y < 0) return short(focused - focused % size.y);
+    if (mouse.y >= size.y) return short(focused - focused % size.y + size.y - 1);
+    return focused;
+}
+
+// Each event of the drag focuses its own item before the next one is read.
 void TListViewer::trackMouse(TEvent& event) {
     const bool doubleClick = (event.mouse.eventFlags & meDoubleClick) != 0;
     short newItem = focused;
-    if (mouseInView(event.mouse.where)) newItem = itemAt(makeLocal(event.mouse.where));
     do {
+        newItem = itemTowards(event);
         if (newItem != focused) focusItemNum(newItem);
         drawView();
-        TPoint mouse = makeLocal(event.mouse.where);
-        if (mouseInView(event.mouse.where)) {
-            newItem = itemAt(mouse);
-        } else if (event.what == evMouseAuto) {
-            // Held outside: scroll towards the mouse, one item (or column) per repeat.
-            if (numCols == 1) {
-                if (mouse.y < 0) newItem = short(focused - 1);
-                if (mouse.y >= size.y) newItem = short(focused + 1);
-            } else {
-                if (mouse.x < 0) newItem = short(focused - size.y);
-                if (mouse.x >= size.x) newItem = short(focused + size.y);
-                if (mouse.y < 0) newItem = short(focused - focused % size.y);
-                if (mouse.y >= size.y) newItem = short(focused - focused % size.y + size.y - 1);
-            }
-        }
     } while (mouseEvent(event, evMouseMove | evMouseAuto));
-    focusItemNum(newItem);
-    drawView();
     if (doubleClick && newItem < range) selectItem(newItem);
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     int colWidth() const { return size.x / numCols + 1; }
     short itemAt(TPoint local) const;
+    short itemTowards(const TEvent& event);
     void trackMouse(TEvent& event);
     bool keyTarget(TEvent& event, int& newItem);
     void handleBroadcast(TEvent& event);

@@ -9,7 +9,8 @@
 #include <vector>
 
 namespace {
-// A list of "item0", "item1" ... that records the items chosen.
+// A list of "item0", "item1" ... that records the focused item each time it reads the next
+// event of a drag, that is once it is done with the one before.
 class NumberList : public TListViewer {
 public:
     NumberList(const TRect& r, ushort cols, TScrollBar* h, TScrollBar* v)
@@ -19,6 +20,11 @@ public:
         std::strncpy(dest, s.c_str(), maxLen - 1);
         dest[maxLen - 1] = '\0';
     }
+    void getEvent(TEvent& event) override {
+        focusedBeforeEachRead.push_back(focused);
+        TListViewer::getEvent(event);
+    }
+    std::vector<short> focusedBeforeEachRead;
 };
 
 // Picks up the selections broadcast by the list.
@@ -155,6 +161,35 @@ TEST_F(ListViewerTest, MouseFocusesAndDoubleClickOrSpaceChooses) {
     run();
     EXPECT_EQ(list->focused, 4) << "past the end the last item is focused";
     EXPECT_EQ(chosen.size(), 3u) << "but a double click past the end chooses nothing";
+}
+
+// After each event of a drag the focus is on the item that event points at: held outside the
+// list, the repeats step a column to the right, or to the end of the column below.
+TEST_F(ListViewerTest, TheFocusFollowsEachEventOfADrag) {
+    struct Step {
+        ushort what;
+        int x, y;
+        short focused;
+    } steps[] = {
+        {evMouseDown, 2, 1, 1},   {evMouseMove, 2, 2, 2},   {evMouseMove, 13, 2, 6},
+        {evMouseMove, 13, 0, 4},  {evMouseMove, 13, 9, 4},  {evMouseAuto, 13, 9, 7},
+        {evMouseAuto, 30, 1, 11}, {evMouseMove, 30, 1, 11}, {evMouseMove, 2, 0, 4},
+        {evMouseUp, 2, 0, 4},
+    };
+    list->setRange(20);
+    std::vector<short> expected;
+    for (const Step& s : steps) {
+        const TPoint p = at(s.x, s.y);
+        if (s.what == evMouseDown) term.mouseDown(p.x, p.y);
+        if (s.what == evMouseMove) term.mouseMove(p.x, p.y);
+        if (s.what == evMouseAuto) term.mouseAuto(p.x, p.y);
+        if (s.what == evMouseUp) term.mouseUp(p.x, p.y);
+        if (s.what != evMouseUp) expected.push_back(s.focused);
+    }
+    run();
+    EXPECT_EQ(list->focusedBeforeEachRead, expected);
+    EXPECT_EQ(list->focused, 4);
+    EXPECT_EQ(list->topItem, 4);
 }
 
 TEST_F(ListViewerTest, HorizontalScrollBarShiftsTheText) {
