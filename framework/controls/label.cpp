@@ -31,7 +31,7 @@ void TLabel::handleEvent(TEvent& event) {
         break;
     case evKeyDown: {
         char c = hotKey(text);
-        if (c == 0) break;
+        if (c == 0 || !linkReachable()) break;
         bool alt = event.keyDown.keyCode == getAltCode(c);
         // Without Alt only when the focused control left the letter (post-process phase).
         bool plain = owner != nullptr && owner->phase == phPostProcess &&
@@ -54,7 +54,13 @@ void TLabel::handleEvent(TEvent& event) {
     }
 }
 
+// A control that is hidden or disabled cannot take the focus, so its label leads nowhere.
+bool TLabel::linkReachable() const {
+    return link != nullptr && (link->options & ofSelectable) &&
+           (link->state & (sfVisible | sfDisabled)) == sfVisible;
+}
+
 void TLabel::focusLink(TEvent& event) {
-    if (link != nullptr && (link->options & ofSelectable)) link->focus();
+    if (linkReachable()) link->focus();
     clearEvent(event);
 }

@@ -2,8 +2,8 @@
 #include "framework/controls/statictext.h"
 
 // The caption of a control: a click on it or its shortcut letter (with Alt, or alone when
-// the focused control does not take letters) focuses the linked control, and it shows
-// highlighted while that control has the focus.
+// the focused control does not take letters) focuses the linked control while that control
+// is shown and enabled, and it shows highlighted while that control has the focus.
 //
 // Palette (4 entries): 1 normal text, 2 selected text, 3 normal shortcut, 4 selected shortcut.
 class TLabel : public TStaticText {
@@ -26,5 +26,6 @@ public:
     Boolean light = False;
 
 private:
+    bool linkReachable() const;
     void focusLink(TEvent& event);
 };

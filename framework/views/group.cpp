@@ -176,12 +176,13 @@ void handleIn(TView* p, void* d) {
     TEvent& event = *dispatch->event;
     if (!p || ((p->state & sfDisabled) && (event.what & (positionalEvents | focusedEvents))))
         return;
+    // Hidden views take no part in pre- and post-processing: their shortcuts do nothing.
     switch (dispatch->group->phase) {
     case TView::phPreProcess:
-        if (!(p->options & ofPreProcess)) return;
+        if (!(p->options & ofPreProcess) || !(p->state & sfVisible)) return;
         break;
     case TView::phPostProcess:
-        if (!(p->options & ofPostProcess)) return;
+        if (!(p->options & ofPostProcess) || !(p->state & sfVisible)) return;
         break;
     default:
         break;

@@ -189,6 +189,37 @@ TEST_F(ButtonTest, MarkersShowTheFocusedAndDefaultButtonsWhenColoursAreMissing) 
     EXPECT_EQ(MemoryTerminal::text(d.x + 1, d.y, 1), " ") << "no default while Other has it";
 }
 
+// A hidden button or label takes no shortcut, nor a label whose control is hidden or disabled.
+TEST_F(ButtonTest, HiddenViewsAndLabelsOfHiddenControlsTakeNoShortcut) {
+    const struct {
+        const char* name;
+        TView* hidden;
+        Boolean disabled; // the labelled view
+        bool pressed, labelled;
+    } cases[] = {
+        {"hidden button", second, False, false, true},
+        {"hidden label", label, False, true, false},
+        {"hidden control", plain, False, true, false},
+        {"disabled control", nullptr, True, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hidden) c.hidden->hide();
+        plain->setState(sfDisabled, c.disabled);
+        letters->select();
+        term.key(kbAltN);
+        term.key(kbAltF);
+        TPoint at = label->makeGlobal({2, 0});
+        term.click(at.x, at.y);
+        run();
+        EXPECT_EQ(app.commands, c.pressed ? std::vector<ushort>{cmSecond} : std::vector<ushort>{});
+        EXPECT_EQ(bool(plain->getState(sfFocused)), c.labelled);
+        app.commands.clear();
+        if (c.hidden) c.hidden->show();
+        plain->setState(sfDisabled, False);
+    }
+}
+
 // Labels: normal (1,3) is dialog entries 7 and 9, selected (2,4) entries 8 and 9.
 TEST_F(ButtonTest, LabelFocusesItsControlAndLightsWhileItHasTheFocus) {
     TPoint at = label->makeGlobal({0, 0});

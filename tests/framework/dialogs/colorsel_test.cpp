@@ -4,6 +4,8 @@
 #include "framework/views/scrollbar.h"
 #include "tests/framework/controls/scripted_app.h"
 #include "tests/support/subviews.h"
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -420,6 +422,43 @@ TEST_F(ColorDialogTest, WithMarkersTheMonochromeChoicesReplaceTheSelectors) {
     run();
     EXPECT_EQ(entry(1), 0x70);
     EXPECT_EQ(displayAttr(), 0x70);
+}
+
+// With the monochrome choices shown the hidden colour selectors are out of reach: their
+// shortcuts, Tab and clicks on their places leave every entry one of the four choices.
+TEST_F(ColorDialogTest, WithMarkersKeysAndClicksWriteOnlyTheMonochromeChoices) {
+    TView::showMarkers = True;
+    const std::vector<uchar> choices(std::begin(TMonoSelector::monoColors),
+                                     std::end(TMonoSelector::monoColors));
+    char entries[12];
+    for (int i = 0; i < 12; ++i)
+        entries[i] = char(choices[size_t(i) % choices.size()]);
+    original = TPalette(entries, 12);
+    open();
+    auto check = [&](const std::string& after) {
+        for (int i = 1; i <= 12; ++i)
+            ASSERT_TRUE(std::find(choices.begin(), choices.end(), entry(i)) != choices.end())
+                << after << ": entry " << i << " is " << int(entry(i));
+        ASSERT_TRUE(dialog->current->getState(sfVisible)) << after;
+    };
+    const ushort keys[] = {kbAltF, kbUp,   kbRight, kbAltB, kbDown, kbLeft,
+                           'f',    kbDown, 'b',     kbUp,   ' ',    kbShiftTab};
+    for (int stop = 0; stop < 6; ++stop) {
+        for (ushort k : keys) {
+            key(k);
+            check("key " + std::to_string(k) + " at Tab stop " + std::to_string(stop));
+        }
+        key(kbTab);
+        key(kbTab);
+    }
+    // Where the selectors would be, and the choices themselves.
+    for (int y = 2; y < 12; ++y)
+        for (int x = 43; x < 60; ++x) {
+            TPoint p = dialog->makeGlobal({x, y});
+            term.click(p.x, p.y);
+            run();
+            check("a click at " + std::to_string(x) + "," + std::to_string(y));
+        }
 }
 
 TEST_F(ColorDialogTest, MonoSelectorMarksTheChoiceOfTheAttribute) {

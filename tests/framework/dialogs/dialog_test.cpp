@@ -132,6 +132,28 @@ TEST_F(Dialogs, TabAndShiftTabMoveFocusInInsertionOrder) {
     }
 }
 
+TEST_F(Dialogs, TabAndShiftTabSkipHiddenAndDisabledViews) {
+    auto* d = new TDialog(TRect(0, 0, 30, 10), "Dlg");
+    Field* fields[4];
+    for (int i = 0; i < 4; ++i)
+        d->insert(fields[i] = new Field(TRect(2, 2 + i, 10, 3 + i)));
+    d->selectNext(False);
+    app->insertWindow(d);
+    fields[1]->hide();
+    fields[2]->setState(sfDisabled, True);
+    fields[0]->select();
+    const struct {
+        ushort key;
+        int focused;
+    } steps[] = {{kbTab, 3}, {kbTab, 0}, {kbShiftTab, 3}, {kbShiftTab, 0}};
+    for (const auto& s : steps) {
+        term.key(s.key);
+        term.run(*app);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(fields[i]->getState(sfFocused), i == s.focused) << "field " << i;
+    }
+}
+
 TEST_F(Dialogs, PaletteFollowsThePaletteNumber) {
     struct Case {
         short palette;
