@@ -15,6 +15,12 @@ namespace fs = std::filesystem;
 
 const std::string demo = TERMDEMO_PATH;
 const std::string ready = "termdemo pid=";
+const std::string lastRow = "q quits"; // the demo's last row: the screen is written top down
+
+// The whole of the demo's screen is there, not only its first rows.
+bool demoDrawn(const TmuxScreen& s) {
+    return s.contains(ready) && s.contains(lastRow);
+}
 
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
@@ -67,7 +73,7 @@ void expectTerminalAsFound(TmuxSession& s, const ScratchDir& dir) {
 
 TEST(TermDemo, SixteenColourTerminalShowsPcColoursInAnsiOrder) {
     TmuxSession s(demo);
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     TmuxScreen screen = s.capture();
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(screen.cell(i, 1).bg, TmuxColor::indexed(ansiIndex(i))) << "background " << i;
@@ -82,7 +88,7 @@ TEST(TermDemo, SixteenColourTerminalShowsPcColoursInAnsiOrder) {
 
 TEST(TermDemo, TruecolorTerminalGetsTheVgaRgbValues) {
     TmuxSession s(demo, TmuxOptions().env("COLORTERM", "truecolor"));
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     TmuxScreen screen = s.capture();
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(screen.cell(i, 1).bg, TmuxColor::fromRgb(vga[i]))
@@ -103,7 +109,7 @@ TEST(TermDemo, MonochromeTerminalsGetNoColourOnlyEffects) {
     };
     for (const Case& c : cases) {
         TmuxSession s(demo, c.options);
-        ASSERT_TRUE(s.waitForText(ready)) << c.what;
+        ASSERT_TRUE(s.waitFor(demoDrawn)) << c.what;
         TmuxScreen screen = s.capture();
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 30; ++x) {
@@ -124,7 +130,7 @@ TEST(TermDemo, MonochromeTerminalsGetNoColourOnlyEffects) {
 
 TEST(TermDemo, BlackAndWhiteAdapterShowsGreys) {
     TmuxSession s(demo, TmuxOptions().env("HUEDEMO_ADAPTER", "bw"));
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     TmuxScreen screen = s.capture();
     EXPECT_NE(screen.row(0).find("mode=0002"), std::string::npos);
     for (int i = 0; i < 16; ++i) {
@@ -155,7 +161,7 @@ TEST(TermDemo, KeysArriveWithThePcCodes) {
         {{"Up"}, nullptr, "key 4800 shift 0000"},      {{}, "é", "key 0082 shift 0000"},
     };
     TmuxSession s(demo);
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     for (const Case& c : cases) {
         if (c.literal)
             s.sendLiteral(c.literal);
@@ -169,12 +175,15 @@ TEST(TermDemo, KeysArriveWithThePcCodes) {
 
 TEST(TermDemo, MouseClicksAndDoubleClicksArrive) {
     TmuxSession s(demo);
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     s.click(10, 3);
-    EXPECT_TRUE(s.waitForText("mouse 0002 at 10,3 buttons 0")) << s.capture().dump();
-    EXPECT_TRUE(s.capture().contains("mouse 0001 at 10,3 buttons 1 flags 0"));
-    s.click(20, 8);
-    s.click(20, 8);
+    // The release on the row of the last event, the press below it on the row of the last
+    // press: both rows of one frame.
+    EXPECT_TRUE(s.waitFor([](const TmuxScreen& sc) {
+        return sc.contains("mouse 0002 at 10,3 buttons 0") &&
+               sc.contains("mouse 0001 at 10,3 buttons 1 flags 0");
+    })) << s.capture().dump();
+    s.doubleClick(20, 8);
     EXPECT_TRUE(s.waitForText("mouse 0001 at 20,8 buttons 1 flags 2")) << s.capture().dump();
     s.sendBytes("\x1b[<65;5;5M");
     EXPECT_TRUE(s.waitForText("mouse 0020 at 4,4 buttons 0 flags 0 wheel 2"));
@@ -194,7 +203,7 @@ TEST(TermDemo, FollowsAResize) {
 TEST(TermDemo, TerminalAsFoundAfterANormalEnd) {
     ScratchDir dir;
     TmuxSession s(recordedRun(dir));
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1");
     EXPECT_EQ(s.paneFormat("#{mouse_sgr_flag}"), "1");
     s.sendLiteral("q");
@@ -206,7 +215,7 @@ TEST(TermDemo, TerminalAsFoundAfterATerminatingSignalWhichThenEndsIt) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         ScratchDir dir;
         TmuxSession s(recordedRun(dir));
-        ASSERT_TRUE(s.waitForText(ready));
+        ASSERT_TRUE(s.waitFor(demoDrawn));
         int pid = demoPid(s.capture());
         ASSERT_GT(pid, 0);
         kill(pid, sig);
@@ -219,7 +228,7 @@ TEST(TermDemo, TerminalAsFoundAfterATerminatingSignalWhichThenEndsIt) {
 TEST(TermDemo, TerminalAsFoundAfterACrash) {
     ScratchDir dir;
     TmuxSession s(recordedRun(dir));
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     s.sendLiteral("x"); // abort()
     expectTerminalAsFound(s, dir);
     EXPECT_TRUE(s.capture().contains("status=134")) << s.capture().dump();
@@ -231,13 +240,12 @@ TEST(TermDemo, CtrlZGivesTheTerminalBackAndFgRedrawsAtTheNewSize) {
     ASSERT_TRUE(s.waitForText("$"));
     s.sendLiteral("stty -g > " + dir.file("before") + "; " + demo);
     s.sendKeys({"Enter"});
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     s.sendKeys({"C-z"});
     ASSERT_TRUE(s.waitForText("Stopped")) << s.capture().dump();
     EXPECT_EQ(s.paneFormat("#{alternate_on}"), "0");
     EXPECT_EQ(s.paneFormat("#{mouse_any_flag}"), "0");
-    s.sendLiteral("stty -g > " + dir.file("during"));
-    s.sendKeys({"Enter"});
+    ASSERT_TRUE(s.runShellLine("stty -g > " + dir.file("during"))) << s.capture().dump();
     s.resize(70, 22);
     s.sendLiteral("fg");
     s.sendKeys({"Enter"});
@@ -255,28 +263,27 @@ TEST(TermDemo, CtrlZGivesTheTerminalBackAndFgRedrawsAtTheNewSize) {
     EXPECT_TRUE(s.waitForText("☺☻♥")) << s.capture().dump();
     s.sendLiteral("q");
     ASSERT_TRUE(s.waitFor([](const TmuxScreen& sc) { return !sc.contains(ready); }));
-    s.sendLiteral("stty -g > " + dir.file("after") + "; echo done");
-    s.sendKeys({"Enter"});
-    ASSERT_TRUE(s.waitForText("done"));
+    // The shell reads the line once the demo has ended.
+    ASSERT_TRUE(s.runShellLine("stty -g > " + dir.file("after"))) << s.capture().dump();
     EXPECT_EQ(readFile(dir.file("before")), readFile(dir.file("during")));
     EXPECT_EQ(readFile(dir.file("before")), readFile(dir.file("after")));
 }
 
 TEST(TermDemo, BlankUserScreenThenOneKeyAndBack) {
     TmuxSession s(demo);
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     s.sendLiteral("u");
     ASSERT_TRUE(s.waitFor([](const TmuxScreen& sc) { return !sc.contains(ready); }));
     EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1"); // the normal screen stays untouched
     s.sendKeys({"F3"});                              // an escape sequence is one key
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     s.sendLiteral("w");
     EXPECT_TRUE(s.waitForText("key 0077")) << "no leftover of the key read raw";
 }
 
 TEST(TermDemo, AnIdleProgramUsesNoCpu) {
     TmuxSession s(demo);
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     int pid = demoPid(s.capture());
     ASSERT_GT(pid, 0);
     long before = processCpuTicks(pid);
@@ -290,7 +297,7 @@ TEST(TermDemo, AnIdleProgramUsesNoCpu) {
 namespace {
 TEST(TermDemo, CursorIsHiddenUntilShownAtItsPlace) {
     TmuxSession s(demo);
-    ASSERT_TRUE(s.waitForText(ready));
+    ASSERT_TRUE(s.waitFor(demoDrawn));
     EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "0");
     s.sendLiteral("c");
     ASSERT_TRUE(
@@ -311,7 +318,7 @@ TEST(TermDemo, ExitStatusOfTheProgramItself) {
     for (const Case& c : {Case{"q", 0}, Case{"x", 128 + SIGABRT}}) {
         // The shell reports the status: tmux, loaded, may leave the pane's process unreaped.
         TmuxSession s(demo + "; echo status=$?; read x");
-        ASSERT_TRUE(s.waitForText(ready));
+        ASSERT_TRUE(s.waitFor(demoDrawn));
         s.sendLiteral(c.key);
         std::string status = "status=" + std::to_string(c.status);
         EXPECT_TRUE(s.waitForText(status)) << status << "\n" << s.capture().dump();

@@ -330,6 +330,11 @@ void TmuxSession::click(int x, int y, int button) {
     sendBytes(sgrMouse(button, x, y, 'M') + sgrMouse(button, x, y, 'm'));
 }
 
+void TmuxSession::doubleClick(int x, int y) {
+    const std::string click = sgrMouse(0, x, y, 'M') + sgrMouse(0, x, y, 'm');
+    sendBytes(click + click);
+}
+
 void TmuxSession::drag(int fromX, int fromY, int toX, int toY) {
     constexpr int heldLeftMotion = 32;
     sendBytes(sgrMouse(0, fromX, fromY, 'M') + sgrMouse(heldLeftMotion, toX, toY, 'M') +
@@ -353,6 +358,21 @@ bool TmuxSession::waitFor(const std::function<bool(const TmuxScreen&)>& predicat
 
 bool TmuxSession::waitForText(std::string_view text, std::chrono::milliseconds timeout) {
     return waitFor([&](const TmuxScreen& s) { return s.contains(text); }, timeout);
+}
+
+bool TmuxSession::runShellLine(const std::string& line, std::chrono::milliseconds timeout) {
+    static std::atomic<int> lines{0};
+    const std::string number = std::to_string(++lines);
+    sendLiteral(line + "; echo ran-$((" + number + "))");
+    sendKeys({"Enter"});
+    const std::string marker = "ran-" + number;
+    return waitFor(
+        [&](const TmuxScreen& s) {
+            for (int y = 0; y < s.height(); ++y)
+                if (s.row(y).substr(0, marker.size() + 1) == marker + " ") return true;
+            return false;
+        },
+        timeout);
 }
 
 std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) {

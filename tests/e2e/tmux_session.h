@@ -112,6 +112,9 @@ public:
     void sendBytes(std::string_view bytes);
     // A mouse click in SGR form at the 0-based cell (x, y): press and release.
     void click(int x, int y, int button = 0);
+    // Two clicks in one write, so that however slow the machine they arrive within the
+    // double-click time.
+    void doubleClick(int x, int y);
     // A left-button drag in SGR form: press at (fromX, fromY), one motion to (toX, toY) with
     // the button held, release there.
     void drag(int fromX, int fromY, int toX, int toY);
@@ -121,6 +124,10 @@ public:
     bool waitFor(const std::function<bool(const TmuxScreen&)>& predicate,
                  std::chrono::milliseconds timeout = defaultTimeout);
     bool waitForText(std::string_view text, std::chrono::milliseconds timeout = defaultTimeout);
+    // Types a command line at the shell in the pane, with Enter, and waits until it has run:
+    // the line ends in an echo whose output ("ran-7") the typed line does not show ("ran-$((7))"),
+    // so that the echo of the typing cannot meet the wait.
+    bool runShellLine(const std::string& line, std::chrono::milliseconds timeout = defaultTimeout);
     // Waits until the program has ended; its exit status, or nullopt on timeout. A program
     // killed by a signal gives 128 + the signal number. On a loaded machine tmux (3.3) has
     // been seen to leave the pane's process unreaped, so that this times out: where the status

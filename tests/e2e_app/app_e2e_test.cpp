@@ -134,15 +134,19 @@ TEST(EndToEndMenus, HotKeysAndMenusWorkWhileTheMenuBarIsActive) {
     // With a window, the Windows menu offers Tile; Alt+F3 closes the window.
     s->sendKeys({"M-w"});
     ASSERT_TRUE(s->waitForText("Toggle Screen Size")) << s->capture().dump();
+    // A key sent before the program has taken the Esc alone would make it Alt+key.
     s->sendKeys({"Escape"});
+    ASSERT_TRUE(s->waitFor([](const TmuxScreen& t) { return !t.contains("Toggle Screen Size"); }));
     s->sendKeys({"M-F3"});
     ASSERT_TRUE(s->waitFor([](const TmuxScreen& t) { return !t.contains("Blue Window"); }))
         << s->capture().dump();
-    // Alt+D opens the Demo menu; F9 works from inside it.
+    // Alt+D opens the Demo menu; F9 works from inside it: the menu closes, the window opens.
     s->sendKeys({"M-d"});
     ASSERT_TRUE(s->waitForText("Insert Help Window"));
-    s->sendKeys({"Escape", "F9"});
-    ASSERT_TRUE(s->waitForText("Help Window")) << s->capture().dump();
+    s->sendKeys({"F9"});
+    ASSERT_TRUE(s->waitFor([](const TmuxScreen& t) {
+        return t.contains("Help Window") && !t.contains("Insert Help Window");
+    })) << s->capture().dump();
     s->sendKeys({"M-x"});
     EXPECT_TRUE(s.waitForExitCode(0));
 }
@@ -237,7 +241,9 @@ TEST(EndToEndDosShell, WithoutShellNothingStartsAndTheProgramGoesOn) {
     ProgramSession s(scratch, "", TmuxOptions().env("SHELL", ""));
     ASSERT_TRUE(s.closeAboutBox());
     chooseDosShell(s);
-    ASSERT_TRUE(s->waitForText("Demo  Windows  Options"));
+    ASSERT_TRUE(s->waitFor([](const TmuxScreen& t) { return !t.contains("DOS shell"); }))
+        << "the menu closed\n"
+        << s->capture().dump();
     s->sendKeys({"M-F5"});
     ASSERT_TRUE(s->waitForText("Type exit to return...")) << s->capture().dump();
     s->sendKeys({"a"});

@@ -19,6 +19,11 @@ const Deliverable huedemox{"huedemox", HUEDEMOX_PATH, true};
 
 const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 
+// The About box (46 x 11, centred: columns 17-62, rows 7-17) drawn down to its OK button.
+bool aboutBoxDrawn(const TmuxScreen& s) {
+    return s.contains(aboutTitle) && s.text(34, 15, 12).find("OK") != std::string::npos;
+}
+
 // A copy of a deliverable running in tmux in a folder of its own (so no configuration file
 // of another run is found).
 class ProgramRun {
@@ -39,9 +44,10 @@ public:
         session->sendKeys({"Enter"});
         return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
     }
-    void menu(const char* menuKey, const char* itemKey) {
+    // Opens a menu, waits for it to show the item, and chooses the item by its letter.
+    void menu(const char* menuKey, const char* item, const char* itemKey) {
         session->sendKeys({menuKey});
-        session->waitForText("\xe2\x94\x8c"); // the menu box's corner
+        session->waitForText(item);
         session->sendKeys({itemKey});
     }
 
@@ -79,12 +85,10 @@ TEST_P(EachDeliverable, TheAboutBoxIsCentredInTheInformationColourAtStartAndFrom
     ProgramRun run(GetParam());
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE(showing == 0 ? "at start" : "from the menu");
-        ASSERT_TRUE(run.session->waitForText(aboutTitle)) << run.session->capture().dump();
+        ASSERT_TRUE(run.session->waitFor(aboutBoxDrawn)) << run.session->capture().dump();
         TmuxScreen s = run.session->capture();
-        // The 46 x 11 box centred on the desktop: columns 17-62, rows 7-17.
         EXPECT_EQ(s.find(aboutTitle), (std::pair<int, int>{26, 9})) << s.dump();
         EXPECT_EQ(s.text(17, 7, 1), "\xe2\x95\x94") << "frame corner";
-        EXPECT_NE(s.text(34, 15, 12).find("OK"), std::string::npos) << s.dump();
         for (int x = 18; x < 62; ++x)
             for (int y = 8; y < 14; ++y)
                 ASSERT_TRUE(shows(s.cell(x, y), run.attr(0, 145))) << x << "," << y;
@@ -92,12 +96,22 @@ TEST_P(EachDeliverable, TheAboutBoxIsCentredInTheInformationColourAtStartAndFrom
         ASSERT_TRUE(
             run.session->waitFor([](const TmuxScreen& t) { return !t.contains(aboutTitle); }));
         // The menu bar is active now: open the system menu and choose About.
-        run.menu("Enter", "a");
+        run.menu("Enter", "About...", "a");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, EachDeliverable, ::testing::Values(huedemo, huedemox),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the sample window shows the colours of the selector's palette.
+bool blueWindowShows(const ProgramRun& run, const TmuxScreen& s, int selector) {
+    auto title = s.find("Blue Window");
+    auto normal = s.find("Normal Text");
+    return title && normal && shows(s.cell(title->first, title->second), run.attr(selector, 9)) &&
+           shows(s.cell(normal->first, normal->second), run.attr(selector, 13)) &&
+           shows(s.cell(normal->first - 1, normal->second), run.attr(selector, 8)) &&
+           shows(s.cell(normal->first + 15, normal->second), run.attr(selector, 14));
+}
 
 // The cells of a sample window: title (active frame), the interior's texts, its blanks.
 void expectBlueWindowIn(const ProgramRun& run, const TmuxScreen& s, int selector) {
@@ -134,12 +148,16 @@ TEST(ChangePalettes, FourTimesComesBackToTheStart) {
     ASSERT_TRUE(run.session->waitForText("Selected Text"));
     for (int selector : {1, 2, 3, 0}) {
         SCOPED_TRACE(selector);
-        run.menu("M-o", "h");
+        run.menu("M-o", "Change palettes", "h");
         const uchar desktop = run.attr(selector, 1);
-        ASSERT_TRUE(run.session->waitFor([&](const TmuxScreen& s) {
-            return shows(s.cell(desktopX, desktopY), desktop) && !s.contains("Change palettes");
-        })) << run.session->capture().dump();
-        expectBlueWindowIn(run, run.session->capture(), selector);
+        // The desktop and the window are redrawn in one frame, in either order on the screen.
+        run.session->waitFor([&](const TmuxScreen& s) {
+            return shows(s.cell(desktopX, desktopY), desktop) && !s.contains("Change palettes") &&
+                   blueWindowShows(run, s, selector);
+        });
+        TmuxScreen s = run.session->capture();
+        EXPECT_SHOWS(s, desktopX, desktopY, desktop) << s.dump();
+        expectBlueWindowIn(run, s, selector);
     }
 }
 
@@ -198,14 +216,14 @@ TEST(WindowArrangement, TileCascadeAndCloseAllLeaveTheHelpWindowAlone) {
     for (const char* item : {"t", "a"}) { // Tile, Cascade
         SCOPED_TRACE(item);
         TmuxScreen last = run.session->capture();
-        run.menu("M-w", item);
+        run.menu("M-w", "Close all", item);
         ASSERT_TRUE(run.session->waitFor([&](const TmuxScreen& s) {
             return !s.contains("Close all") && s.dump() != last.dump();
         })) << "the sample windows were not arranged\n"
             << run.session->capture().dump();
         EXPECT_EQ(run.session->capture().find("Help Window"), help);
     }
-    run.menu("M-w", "e"); // Close all
+    run.menu("M-w", "Close all", "e");
     ASSERT_TRUE(run.session->waitFor([](const TmuxScreen& s) {
         return !s.contains("Blue Window") && !s.contains("Cyan Window") && !s.contains("Close all");
     })) << run.session->capture().dump();
@@ -215,7 +233,7 @@ TEST(WindowArrangement, TileCascadeAndCloseAllLeaveTheHelpWindowAlone) {
 // The About box's right shadow column and its OK button, with or without the monochrome
 // presentation.
 void expectPresentation(ProgramRun& run, bool monochrome) {
-    ASSERT_TRUE(run.session->waitForText(aboutTitle)) << run.session->capture().dump();
+    ASSERT_TRUE(run.session->waitFor(aboutBoxDrawn)) << run.session->capture().dump();
     TmuxScreen s = run.session->capture();
     const std::string button = s.text(34, 15, 12);
     EXPECT_EQ(button.find("\xc2\xbb") != std::string::npos, monochrome) << "marker: " << button;

@@ -46,12 +46,13 @@ public:
         session->sendKeys({"Enter"});
         return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
     }
-    // Options, Colors: the dialog with its group list focused.
+    // Options, Colors: the dialog with its group list focused, drawn down to its buttons.
     bool openColors() {
         session->sendKeys({"M-o"});
-        if (!session->waitForText("\xe2\x94\x8c")) return false; // the menu box's corner
+        if (!session->waitForText("Colors...")) return false;
         session->sendKeys({"c"});
-        return session->waitForText("Notice Text");
+        return session->waitFor(
+            [](const TmuxScreen& s) { return s.contains("Notice Text") && s.contains("Cancel"); });
     }
     void keys(const std::string& key, int times) {
         for (int i = 0; i < times; ++i)
@@ -92,15 +93,14 @@ TEST(ColourDialog, ANewInformationColourShowsInTheAboutBox) {
     run.session->sendKeys({"Enter"});
     ASSERT_TRUE(run.session->waitForText("About...")) << run.session->capture().dump();
     run.session->sendKeys({"a"});
-    ASSERT_TRUE(run.session->waitForText(aboutTitle)) << run.session->capture().dump();
-    ASSERT_TRUE(run.session->waitFor([&](const TmuxScreen& s) {
-        auto title = s.find(aboutTitle);
-        return title && shows(s.cell(title->first, title->second), after);
-    })) << run.session->capture().dump();
-    TmuxScreen s = run.session->capture();
-    for (int x = 18; x < 62; ++x)
-        for (int y = 8; y < 14; ++y)
-            ASSERT_TRUE(shows(s.cell(x, y), after)) << x << "," << y;
+    // The box's text rows, all in the new colour.
+    auto boxInNewColour = [&](const TmuxScreen& s) {
+        for (int x = 18; x < 62; ++x)
+            for (int y = 8; y < 14; ++y)
+                if (!shows(s.cell(x, y), after)) return false;
+        return s.contains(aboutTitle);
+    };
+    ASSERT_TRUE(run.session->waitFor(boxInNewColour)) << run.session->capture().dump();
 }
 
 TEST(ColourDialog, OnlyHuedemoxOffersTheThreeShortcutColours) {

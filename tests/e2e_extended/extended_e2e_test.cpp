@@ -51,10 +51,12 @@ TEST_P(Deliverables, TheAboutBoxsOkButtonShowsItsShortcutInTheDeliverablesColour
     ScratchCopy copy(c.path, c.name);
     TmuxSession session("./" + std::string(c.name) + " " + c.arguments,
                         TmuxOptions().workingDirectory(copy.folder.string()));
-    ASSERT_TRUE(session.waitForText("HUEKIT/TINTREV Changes Demo"));
+    // The box down to its button: the title row is written before the button's.
+    ASSERT_TRUE(session.waitFor([](const TmuxScreen& t) {
+        return t.contains("HUEKIT/TINTREV Changes Demo") && t.contains("OK");
+    })) << session.capture().dump();
     TmuxScreen s = session.capture();
     const auto ok = s.find("OK");
-    ASSERT_TRUE(ok) << s.dump();
     const uchar attr = palette_text::expected(c.selector, std::string(c.name) ==
                                                               "huedemox")[size_t(c.letterIndex)];
     const TmuxCell& k = s.cell(ok->first + 1, ok->second);
@@ -104,7 +106,8 @@ TEST(GrayDialogs, AnEditedDefaultButtonShortcutShowsInEveryGrayDialogOnly) {
         session.sendKeys({"M-o"});
         if (!session.waitForText("Colors...")) return false;
         session.sendKeys({"c"});
-        return session.waitForText("Notice Text");
+        return session.waitFor(
+            [](const TmuxScreen& s) { return s.contains("Notice Text") && s.contains("Cancel"); });
     };
     ASSERT_TRUE(openColors()) << session.capture().dump();
     // "Gray Dialog Box", its item after "Button shortcut key", the foreground one on.

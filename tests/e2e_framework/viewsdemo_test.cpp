@@ -201,6 +201,9 @@ TEST_P(ViewsDemo, StartsWithMenuBarDesktopAndStatusLine) {
 TEST_P(ViewsDemo, WindowsMoveResizeZoomAndCloseByKeyboard) {
     s().sendKeys({"F3"});
     expectActiveFrame(Box{2, 2, 41, 13}, "first window");
+    // The shadow's lower row is written after the frame's.
+    if (!GetParam().monochrome)
+        s().waitFor([](const TmuxScreen& t) { return t.cell(10, 14).bg == TmuxColor::indexed(0); });
     TmuxScreen sc = s().capture();
     for (auto [x, y] : {std::pair{42, 5}, std::pair{10, 14}}) { // beside it and below it
         if (GetParam().monochrome) {
@@ -257,8 +260,7 @@ TEST_P(ViewsDemo, WindowsMoveResizeZoomAndCloseByMouse) {
     clickOn("[↑]");
     expectActiveFrame(zoomedOnDesktop, "zoom icon");
     EXPECT_TRUE(s().capture().contains("[↕]"));
-    s().click(30, 1);
-    s().click(30, 1);
+    s().doubleClick(30, 1);
     expectActiveFrame(Box{12, 6, 55, 19}, "double click on the title");
 
     clickOn("[■]");
@@ -346,6 +348,7 @@ TEST_P(ViewsDemo, DialogWithButtonsLabelsAndStaticText) {
 TEST_P(ViewsDemo, MessageBoxesFromTheMenus) {
     s().sendKeys({"M-d", "c"});
     expectText("Do you like this demo?", "confirmation box");
+    expectText(" Cancel ", "the box down to its buttons");
     TmuxScreen sc = s().capture();
     auto box = activeFrame(sc);
     ASSERT_TRUE(box) << sc.dump();

@@ -62,7 +62,7 @@ public:
     }
     void optionsMenu(const char* itemKey) {
         session->sendKeys({"M-o"});
-        session->waitForText(menuCorner);
+        session->waitForText("Colors...");
         session->sendKeys({itemKey});
     }
     // Waits until the file exists with the given size.
@@ -135,9 +135,11 @@ TEST_P(EachDeliverable, LoadingAMissingNameShowsTheErrorBox) {
     ASSERT_TRUE(run.session->waitForText("Could not open configuration file:"))
         << run.session->capture().dump();
     run.session->sendKeys({"Enter"});
-    EXPECT_TRUE(run.session->waitFor(
-        [](const TmuxScreen& s) { return !s.contains("Could not open configuration file:"); }));
-    EXPECT_FALSE(run.session->capture().contains(" Load Configuration "));
+    EXPECT_TRUE(run.session->waitFor([](const TmuxScreen& s) {
+        return !s.contains("Could not open configuration file:") &&
+               !s.contains(" Load Configuration ");
+    })) << "the error box and the dialog closed\n"
+        << run.session->capture().dump();
     EXPECT_FALSE(fs::exists(run.folder / "missing.CFG")) << "loading never creates a file";
     EXPECT_FALSE(fs::exists(run.config()));
 }

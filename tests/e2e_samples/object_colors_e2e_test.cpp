@@ -40,12 +40,14 @@ public:
         session->sendKeys({"Enter"});
         return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
     }
-    // Opens a dialog with key and waits for its frame at column left (screen row 2).
+    // Opens a dialog with key and waits for the whole of its frame at column left: 68 columns
+    // by 22 rows from screen row 2, the bottom right corner at row 23.
     bool openDialog(const std::string& key, int left) {
         session->sendKeys({key});
         return session->waitFor([left](const TmuxScreen& s) {
             return s.text(left, 2, 1) == activeCorner &&
-                   s.row(2).find(dialogTitle) != std::string::npos;
+                   s.row(2).find(dialogTitle) != std::string::npos &&
+                   s.text(left + 67, 23, 1) == "\xe2\x95\x9d";
         });
     }
     // Waits until the text (UTF-8) at (x, y) reads expected.
@@ -73,9 +75,7 @@ TEST(ObjectColorsDialogs, F4AltF4AndCtrlF4OpenThemAtTheirColumns) {
         SCOPED_TRACE(o.key);
         ASSERT_TRUE(run.openDialog(o.key, o.left)) << run.session->capture().dump();
         TmuxScreen s = run.session->capture();
-        // 68 columns by 22 rows from screen row 2: the bottom right corner at row 23.
-        EXPECT_EQ(s.text(o.left + 67, 23, 1), "\xe2\x95\x9d") << s.dump();
-        EXPECT_EQ(s.text(o.left + 3, 4, 11), "Normal Text");
+        EXPECT_EQ(s.text(o.left + 3, 4, 11), "Normal Text") << s.dump();
         EXPECT_EQ(s.text(o.left + 3, 12, 10), "Error Text");
         EXPECT_EQ(s.text(o.left + 14, 14, 1), divider) << "the empty list box's divider";
     }
@@ -109,9 +109,11 @@ TEST(ObjectColorsDialogs, TheControlsTakeInputAndTabMovesThroughThem) {
     run.session->sendLiteral("memo");
     ASSERT_TRUE(run.waitForTextAt(left + 30, 14, "memo ")) << run.session->capture().dump();
     EXPECT_EQ(run.session->capture().text(left + 30, 13, 6), "Hello ");
-    // The focused memo shows the terminal's cursor after the text.
-    EXPECT_EQ(run.session->paneFormat("#{cursor_flag} #{cursor_x},#{cursor_y}"),
-              "1 " + std::to_string(left + 34) + ",14");
+    // The focused memo shows the terminal's cursor after the text (placed after the cells).
+    const std::string cursor = "1 " + std::to_string(left + 34) + ",14";
+    EXPECT_TRUE(run.session->waitFor([&](const TmuxScreen&) {
+        return run.session->paneFormat("#{cursor_flag} #{cursor_x},#{cursor_y}") == cursor;
+    })) << run.session->paneFormat("#{cursor_flag} #{cursor_x},#{cursor_y}");
     // A click in the memo places the cursor there; Backspace deletes the letter before it.
     run.session->click(left + 32, 13);
     run.session->sendKeys({"BSpace"});
