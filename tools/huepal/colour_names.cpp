@@ -1,0 +1,48 @@
+#include "tools/huepal/colour_names.h"
+#include "framework/screen/sgr.h"
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<std::string_view, 16> names = {
+    "Black",    "Blue",         "Green",    "Cyan",      "Red",        "Magenta",
+    "Brown",    "LightGray",    "DarkGray", "LightBlue", "LightGreen", "LightCyan",
+    "LightRed", "LightMagenta", "Yellow",   "White"};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(uchar(x)) == std::tolower(uchar(y));
+    });
+}
+
+// The relative luminance of an sRGB channel value 0-255, linearised.
+double linear(unsigned channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(int pcColour) {
+    const unsigned rgb = vgaRgb(pcColour);
+    return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) +
+           0.0722 * linear(rgb & 0xFF);
+}
+
+} // namespace
+
+std::string_view colourName(int pcColour) {
+    return names[size_t(pcColour & 0x0F)];
+}
+
+std::optional<int> colourByName(std::string_view name) {
+    for (size_t c = 0; c < names.size(); ++c)
+        if (sameIgnoringCase(name, names[c])) return int(c);
+    return std::nullopt;
+}
+
+double contrastRatio(int pcColourA, int pcColourB) {
+    const double a = luminance(pcColourA), b = luminance(pcColourB);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}

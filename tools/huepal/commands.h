@@ -1,0 +1,25 @@
+#pragma once
+#include "tools/huepal/arguments.h"
+#include <string_view>
+#include <vector>
+
+// One command of huepal: its name, its command line and its help, and the function that
+// carries it out and gives the exit code (0 done, 1 something found by check or diff). Faults
+// are thrown: TUsageError for the command line, TInputError for files.
+struct TCommand {
+    std::string_view name;
+    std::string_view summary; // one line for the program's help
+    std::string_view help;    // the command's own help
+    std::vector<std::string> options;
+    size_t minFiles, maxFiles;
+    int (*run)(const TArguments& arguments);
+};
+
+extern const TCommand exportCommand, renderCommand, checkCommand, dumpCommand, buildCommand,
+    diffCommand;
+
+// The configuration of the command's first file, or the built-in palettes without one.
+struct TConfiguration;
+TConfiguration configurationOrBuiltIn(const TArguments& arguments);
+// The selector that --palette names, if given; throws TUsageError for an unknown one.
+std::optional<short> paletteOption(const TArguments& arguments);

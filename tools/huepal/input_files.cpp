@@ -1,0 +1,75 @@
+#include "tools/huepal/input_files.h"
+#include "persist/atomic_file.h"
+#include "tools/huepal/text_form.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+// Far more than a text form holds: a larger file is no configuration, and is not read whole.
+constexpr off_t largestInput = 1 << 20;
+
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) {
+    throw TInputError(path + ": " + reason);
+}
+
+std::string readWholeFile(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) refuse(path, std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) refuse(path, "is a folder, not a file");
+    if (status.st_size > largestInput)
+        refuse(path, "is " + std::to_string(status.st_size) +
+                         " bytes long, far more than a configuration or its text form");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) refuse(path, std::strerror(errno));
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, size_t(in.gcount()));
+        if (bytes.size() > size_t(largestInput)) refuse(path, "grows while it is read");
+    }
+    if (in.bad()) refuse(path, "cannot be read");
+    return bytes;
+}
+
+// A configuration file starts with its first palette's length, 158, and holds control bytes
+// that no text form has: whatever does is read as a configuration file.
+bool looksBinary(std::string_view bytes) {
+    return uchar(bytes[0]) == applicationPaletteLength ||
+           std::any_of(bytes.begin(), bytes.end(), [](char c) {
+               return uchar(c) < 0x20 && c != '\n' && c != '\r' && c != '\t';
+           });
+}
+
+} // namespace
+
+TConfiguration loadConfiguration(const std::string& path) {
+    const std::string bytes = readWholeFile(path);
+    if (bytes.empty()) refuse(path, "is empty");
+    TConfiguration configuration;
+    if (looksBinary(bytes)) {
+        std::string reason;
+        if (!readConfiguration(bytes, configuration, reason))
+            refuse(path, "is no configuration file: it " + reason);
+        return configuration;
+    }
+    TTextFormError error;
+    if (!readTextForm(bytes, configuration, error))
+        refuse(path, "line " + std::to_string(error.line) + ": " + error.reason);
+    return configuration;
+}
+
+void writeOutput(const std::string& path, std::string_view bytes) {
+    if (path == "-") {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+            std::fflush(stdout) != 0)
+            refuse("standard output", std::strerror(errno));
+        return;
+    }
+    std::string reason;
+    if (!writeFileAtomically(path, bytes, reason)) refuse(path, reason);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "persist/configuration_record.h"
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A fault in what the user gave: a file that cannot be read or written, or one that holds no
+// configuration. The message names the file and the reason.
+class TInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The configuration in path: a configuration file (640 bytes, first byte 0x9E) or its text
+// form (huepal dump). Throws TInputError for anything else.
+TConfiguration loadConfiguration(const std::string& path);
+
+// Writes bytes to path through the safe writer (a failure leaves an earlier file whole), or
+// to standard output for "-". Throws TInputError when that fails.
+void writeOutput(const std::string& path, std::string_view bytes);

@@ -1,0 +1,124 @@
+// huepal: the colour scheme of huedemo and huedemox from the shell, on the programs' own code.
+// Each executable holds one variant (huepal huedemo's, huepalx huedemox's); --variant runs
+// the other one, which lies beside it.
+#include "tools/huepal/commands.h"
+#include "tools/huepal/input_files.h"
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+#if HUEDEMO_EXTENDED
+constexpr bool extended = true;
+#else
+constexpr bool extended = false;
+#endif
+constexpr const char* version = "huepal 1.0";
+
+const std::array<const TCommand*, 6> commands = {&exportCommand, &renderCommand, &checkCommand,
+                                                 &dumpCommand,   &buildCommand,  &diffCommand};
+
+void printProgramHelp() {
+    std::printf("usage: huepal COMMAND [ARGUMENTS]\n\n"
+                "The colour scheme of huedemo and huedemox without a terminal. CFG is a "
+                "configuration\nfile as the programs save it, or its text form (huepal dump).\n\n"
+                "Commands:\n");
+    for (const TCommand* command : commands)
+        std::printf("  %-8s %s\n", command->name.data(), command->summary.data());
+    std::printf("\n  huepal COMMAND --help   the command's arguments\n"
+                "  huepal --version        the version\n\n"
+                "Exit code 2 for a usage or file error; check and diff give 1 when they find "
+                "something.\n");
+}
+
+const TCommand* commandNamed(const std::string& name) {
+    for (const TCommand* command : commands)
+        if (command->name == name) return command;
+    return nullptr;
+}
+
+// Whether args ask for huedemox (--variant x) rather than huedemo; throws for another value.
+bool wantsExtended(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        if (args[i] == "--variant" && i + 1 < args.size())
+            value = args[i + 1];
+        else if (args[i].rfind("--variant=", 0) == 0)
+            value = args[i].substr(10);
+        else
+            continue;
+        if (value == "x" || value == "huedemox") return true;
+        if (value == "huedemo") return false;
+        throw TUsageError("--variant takes x (huedemox) or huedemo, not '" + value + "'");
+    }
+    return extended;
+}
+
+// Runs the executable of the other variant with the same arguments; returns only on failure.
+int runOtherVariant(char** argv) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path = n > 0 ? std::string(self, size_t(n)) : std::string();
+    path = path.substr(0, path.rfind('/') + 1) + (extended ? "huepal" : "huepalx");
+    execv(path.c_str(), argv);
+    std::fprintf(stderr, "huepal: %s: %s\n", path.c_str(), std::strerror(errno));
+    return 2;
+}
+
+int runCommand(const TCommand& command, const std::vector<std::string>& args) {
+    try {
+        const TArguments arguments =
+            readArguments(args, command.options, command.minFiles, command.maxFiles);
+        if (arguments.help) {
+            std::fputs(command.help.data(), stdout);
+            return 0;
+        }
+        return command.run(arguments);
+    } catch (const TUsageError& error) {
+        std::fprintf(stderr, "huepal %s: %s\nTry 'huepal %s --help'.\n", command.name.data(),
+                     error.what(), command.name.data());
+    } catch (const TInputError& error) {
+        std::fprintf(stderr, "huepal %s: %s\n", command.name.data(), error.what());
+    } catch (const std::exception& error) {
+        // A fault of this program or its build, not of the user's input.
+        std::fprintf(stderr, "huepal %s: cannot go on: %s\n", command.name.data(), error.what());
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        printProgramHelp();
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        printProgramHelp();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        std::printf("%s\n", version);
+        return 0;
+    }
+    const TCommand* command = commandNamed(args[0]);
+    if (!command) {
+        std::fprintf(stderr, "huepal: unknown command '%s'\nTry 'huepal --help'.\n",
+                     args[0].c_str());
+        return 2;
+    }
+    try {
+        if (wantsExtended(args) != extended) return runOtherVariant(argv);
+    } catch (const TUsageError& error) {
+        std::fprintf(stderr, "huepal %s: %s\n", command->name.data(), error.what());
+        return 2;
+    }
+    return runCommand(*command, {args.begin() + 1, args.end()});
+}

@@ -1,0 +1,216 @@
+#include "tools/huepal/screen_capture.h"
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/palette_demo_app.h"
+#include "colour/requested_palette.h"
+#include "framework/dialogs/colordialog.h"
+#include "framework/dialogs/colorgrouplist.h"
+#include "framework/dialogs/coloritem.h"
+#include "framework/events/event_source.h"
+#include "framework/menus/menubar.h"
+#include "framework/screen/memory_display.h"
+#include "framework/screen/screen.h"
+#include "framework/streams/resourcefile.h"
+#include "framework/views/desktop.h"
+#include "tools/huepal/input_files.h"
+#include "tools/huepal/program_resources.h"
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Input as a user would give it: events wait in a queue; each time the program has drawn its
+// screen and waits with the queue empty, the next step runs and may queue more.
+class TScriptedInput : public TEventSource {
+public:
+    bool poll(TEvent& event) override {
+        if (queue.empty()) return false;
+        event = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    void wait(int) override {
+        while (queue.empty()) {
+            if (steps.empty()) throw std::logic_error("the program waits for more input");
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            step();
+        }
+    }
+    ushort shiftState() const override { return 0; }
+
+    void key(ushort keyCode, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            queue.push_back(keyEvent(keyCode));
+    }
+    void command(ushort command) { queue.push_back(commandEvent(command)); }
+
+    std::deque<TEvent> queue;
+    std::deque<std::function<void()>> steps;
+};
+
+// The configuration as a file for the program's own loader, removed with this object.
+class TScratchConfiguration {
+public:
+    explicit TScratchConfiguration(const TConfiguration& configuration) {
+        char pattern[] = "/tmp/huepal-XXXXXX";
+        const int fd = mkstemp(pattern);
+        if (fd < 0) throw TInputError("/tmp: cannot make a scratch file");
+        path = pattern;
+        const std::string bytes = configurationBytes(configuration);
+        const bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+        close(fd);
+        if (!written) throw TInputError(path + ": cannot write the scratch file");
+    }
+    ~TScratchConfiguration() { unlink(path.c_str()); }
+    TScratchConfiguration(const TScratchConfiguration&) = delete;
+    TScratchConfiguration& operator=(const TScratchConfiguration&) = delete;
+
+    std::string path;
+};
+
+bool sameName(std::string_view shown, std::string_view wanted) {
+    std::string plain;
+    for (char c : shown)
+        if (c != '~') plain += c;
+    return std::equal(plain.begin(), plain.end(), wanted.begin(), wanted.end(), [](char a, char b) {
+        return std::tolower(uchar(a)) == std::tolower(uchar(b));
+    });
+}
+
+TScreenCells screenCells() {
+    TScreenCells picture{TScreen::screenWidth, TScreen::screenHeight, {}};
+    picture.cells.assign(TScreen::screenBuffer.begin(),
+                         TScreen::screenBuffer.begin() + ptrdiff_t(picture.width * picture.height));
+    return picture;
+}
+
+// The place of the group and the item in the open colour dialog's lists.
+std::pair<int, int> colourDialogPlaces(const TCaptureRequest& request) {
+    auto* dialog = dynamic_cast<TColorDialog*>(TProgram::deskTop->current);
+    if (!dialog || !dialog->groups) throw std::logic_error("the colour dialog did not open");
+    int g = 0;
+    for (TColorGroup* group = dialog->groups->groups; group; group = group->next, ++g) {
+        if (!request.group.empty() && !sameName(group->name, request.group)) continue;
+        int i = 0;
+        for (TColorItem* item = group->items; item; item = item->next, ++i)
+            if (request.item.empty() || sameName(item->name, request.item)) return {g, i};
+        throw TInputError("the colour dialog's group \"" + std::string(group->name) +
+                          "\" has no item \"" + request.item + "\"");
+    }
+    throw TInputError("the colour dialog has no group \"" + request.group + "\"");
+}
+
+int menuPlace(const std::string& title) {
+    int place = 0;
+    for (TMenuItem* item = TProgram::menuBar->menu->items; item; item = item->next, ++place) {
+        const bool system = item->name && std::strchr(item->name, '\xF0');
+        if (item->name && (sameName(item->name, title) || (system && sameName("system", title))))
+            return place;
+    }
+    throw TInputError("the menu bar has no menu \"" + title + "\"");
+}
+
+// What the user does from the start-up screen to reach the requested one; the step that
+// finds it captures it. resize: toggle the screen size first.
+void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, bool resize,
+                  TScreenCells& picture) {
+    auto capture = [&picture] { picture = screenCells(); };
+    // Closes the About box of the start and gives the screen its size.
+    auto leaveAbout = [&input, resize] {
+        input.key(kbEsc);
+        if (resize) input.command(cmToggleScreen);
+    };
+    auto thenCommands = [&input, leaveAbout](std::initializer_list<ushort> commands) {
+        std::vector<ushort> list(commands);
+        input.steps.push_back([&input, leaveAbout, list] {
+            leaveAbout();
+            for (ushort c : list)
+                input.command(c);
+        });
+    };
+    switch (request.screen) {
+    case TScreenName::about:
+        if (resize) thenCommands({cmAbout});
+        input.steps.push_back([&input, capture] {
+            capture();
+            input.key(kbEsc);
+        });
+        break;
+    case TScreenName::windows:
+        // The help sample first: its place comes from the generator before any sample window
+        // seeds it with the clock, so it is the same in every run; Cascade places the others,
+        // and Next brings the help sample, the last in turn, to the front.
+        thenCommands({cmHelpWindow, cmBlueWindow, cmGrayWindow, cmCyanWindow, cmCascade, cmNext});
+        input.steps.push_back(capture);
+        break;
+    case TScreenName::dialogs:
+        thenCommands({cmGrayDialog, cmBlueDialog, cmCyanDialog});
+        input.steps.push_back(capture);
+        break;
+    case TScreenName::colors:
+        thenCommands({cmColors});
+        input.steps.push_back([&input, &request] {
+            auto [group, item] = colourDialogPlaces(request);
+            input.key(kbDown, group);
+            input.key(kbAltI);
+            input.key(kbDown, item);
+        });
+        input.steps.push_back([&input, capture] {
+            capture();
+            input.key(kbEsc);
+        });
+        break;
+    case TScreenName::menus:
+        // Without a window the menu bar is active, its first title marked.
+        input.steps.push_back(leaveAbout);
+        input.steps.push_back([&input, &request] {
+            input.key(kbRight, menuPlace(request.menu.empty() ? "Demo" : request.menu));
+            input.key(kbDown);
+        });
+        input.steps.push_back([&input, capture] {
+            capture();
+            input.key(kbEsc, 2);
+        });
+        break;
+    }
+    input.steps.push_back([&input] { input.command(cmQuit); });
+}
+
+} // namespace
+
+TScreenCells captureScreen(const std::optional<TConfiguration>& configuration,
+                           const TCaptureRequest& request) {
+    std::unique_ptr<TScratchConfiguration> scratch;
+    if (configuration) scratch = std::make_unique<TScratchConfiguration>(*configuration);
+    const std::string configName = scratch ? scratch->path : "";
+    std::memcpy(configFileName, configName.c_str(), configName.size() + 1);
+
+    resourceFile = openOwnResources();
+    static char programName[] = "huepal";
+    static char* argv[] = {programName, nullptr};
+    commandLineArgc = 1;
+    commandLineArgv = argv;
+    if (request.palette) requestedPalette = *request.palette;
+
+    auto input = std::make_unique<TScriptedInput>();
+    TScriptedInput& script = *input;
+    TScreen::install(std::make_unique<TMemoryDisplay>(80, 50, smCO80), std::move(input));
+    TScreenCells picture;
+    auto* app = new TPaletteDemoApp;
+    const bool tall = TScreen::screenMode & smFont8x8;
+    scriptScreen(script, request, request.rows && (request.rows == 50) != tall, picture);
+    app->run();
+    app->shutDown();
+    TObject::destroy(app);
+    TObject::destroy(resourceFile);
+    resourceFile = nullptr;
+    TScreen::suspend();
+    TScreen::uninstall();
+    return picture;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "persist/configuration_record.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+// The program's own screens, drawn headless: the application object runs on the framework's
+// memory backend with the configuration loaded by its own loader, and is driven by the keys
+// and commands a user would give it.
+
+enum class TScreenName { about, windows, dialogs, colors, menus };
+
+struct TCaptureRequest {
+    TScreenName screen = TScreenName::about;
+    std::optional<short> palette; // the palette to request, as the /M switch would
+    int rows = 0;                 // 25 or 50; 0: as the configuration's screen mode says
+    std::string group, item;      // colors: the colour dialog's group and item (names)
+    std::string menu;             // menus: the title of the menu to open
+};
+
+// A screen's cells: character in the low byte, attribute in the high byte, row by row.
+struct TScreenCells {
+    int width = 0, height = 0;
+    std::vector<ushort> cells;
+    ushort at(int x, int y) const { return cells[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+// Draws the requested screen with configuration (the built-in palettes when empty), reading
+// the resources appended to the running program file. Throws TInputError for a group, item
+// or menu that the program does not have.
+TScreenCells captureScreen(const std::optional<TConfiguration>& configuration,
+                           const TCaptureRequest& request);

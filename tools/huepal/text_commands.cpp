@@ -1,0 +1,55 @@
+#include "tools/huepal/commands.h"
+#include "tools/huepal/input_files.h"
+#include "tools/huepal/program_resources.h"
+#include "tools/huepal/text_form.h"
+
+namespace {
+
+int runDump(const TArguments& arguments) {
+    writeOutput(arguments.option("-o").value_or("-"),
+                writeTextForm(configurationOrBuiltIn(arguments), programEntryNames()));
+    return 0;
+}
+
+int runBuild(const TArguments& arguments) {
+    const auto output = arguments.option("-o");
+    if (!output) throw TUsageError("-o CFG is missing: build writes only where -o says");
+    writeOutput(*output, configurationBytes(loadConfiguration(arguments.files[0])));
+    return 0;
+}
+
+} // namespace
+
+const TCommand dumpCommand = {
+    "dump",
+    "write a configuration as readable text, one line per entry",
+    "usage: huepal dump [CFG] [--variant x] [-o FILE]\n"
+    "\n"
+    "Writes CFG (without CFG the built-in palettes) as text: one line per palette entry with\n"
+    "the palette, the entry number, its group and item in the colour dialog (- where it has\n"
+    "none), the colours by name and the byte in hexadecimal; then the screen mode and the\n"
+    "selector. huepal build turns the text back into the same configuration file.\n"
+    "\n"
+    "  --variant x   name the entries as the colour dialog of huedemox does\n"
+    "  -o FILE       write FILE instead of standard output\n",
+    {"--variant", "-o"},
+    0,
+    1,
+    runDump,
+};
+
+const TCommand buildCommand = {
+    "build",
+    "make a configuration file from its text form",
+    "usage: huepal build TEXT -o CFG\n"
+    "\n"
+    "Reads the text form that huepal dump writes and writes the configuration file CFG\n"
+    "(- for standard output). Each entry of each palette, the screen-mode line and the\n"
+    "selector line must be there exactly once, in any order; the colour names must give the\n"
+    "byte. A text that breaks this is refused with its line number and the reason, and\n"
+    "nothing is written. The group and item names are for the reader and are not checked.\n",
+    {"--variant", "-o"},
+    1,
+    1,
+    runBuild,
+};

@@ -1,0 +1,204 @@
+#include "tools/huepal/text_form.h"
+#include "tools/huepal/colour_names.h"
+#include "tools/huepal/palette_names.h"
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view modeKey = "screen-mode";
+constexpr std::string_view selectorKey = "selector";
+
+std::string hex(unsigned value, int digits) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
+
+std::string padded(std::string text, size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+std::string entryLine(short k, int index, uchar attr, const std::string& name) {
+    const std::string colours = std::string(colourName(foregroundOf(attr))) + " on " +
+                                std::string(colourName(backgroundOf(attr)));
+    return padded(std::string(paletteNames[size_t(k)]), 14) + padded(std::to_string(index), 5) +
+           padded(name.empty() ? "-" : name, 48) + padded(colours, 26) + hex(attr, 2) + "\n";
+}
+
+// A word of the text for a message: control and other bytes escaped, long words cut.
+std::string quoted(std::string_view word) {
+    std::string out = "'";
+    for (char c : word.substr(0, 24)) {
+        if (uchar(c) >= 0x20 && uchar(c) < 0x7F)
+            out += c;
+        else
+            out += "\\x" + hex(uchar(c), 2);
+    }
+    return out + (word.size() > 24 ? "...'" : "'");
+}
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string_view::npos) break;
+        size_t end = line.find_first_of(" \t\r", start);
+        if (end == std::string_view::npos) end = line.size();
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+// A whole word as a number 0-max in base; false for anything else.
+bool number(std::string_view word, int base, long max, long& value) {
+    if (word.empty() || word[0] == '-' || word[0] == '+') return false;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value, base);
+    return ec == std::errc() && ptr == end && value <= max;
+}
+
+std::optional<short> paletteNamed(std::string_view word) {
+    for (short k = 0; k < applicationPaletteCount; ++k)
+        if (word == paletteNames[size_t(k)]) return k;
+    return std::nullopt;
+}
+
+class TTextFormReader {
+public:
+    explicit TTextFormReader(TConfiguration& configuration) : configuration(configuration) {}
+
+    bool read(std::string_view text, TTextFormError& error) {
+        size_t at = 0;
+        while (at < text.size() && ok) {
+            size_t end = text.find('\n', at);
+            if (end == std::string_view::npos) end = text.size();
+            ++lineNumber;
+            readLine(text.substr(at, end - at));
+            at = end + 1;
+        }
+        if (ok) checkComplete();
+        if (!ok) error = {lineNumber, reason};
+        return ok;
+    }
+
+private:
+    void fail(std::string why) {
+        ok = false;
+        reason = std::move(why);
+    }
+
+    void readLine(std::string_view line) {
+        const std::vector<std::string_view> words = wordsOf(line);
+        if (words.empty() || words[0][0] == '#') return;
+        if (words[0] == modeKey)
+            readMode(words);
+        else if (words[0] == selectorKey)
+            readSelector(words);
+        else if (auto k = paletteNamed(words[0]))
+            readEntry(*k, words);
+        else
+            fail("unknown palette or setting " + quoted(words[0]) +
+                 " (palettes: AllColor, AllBlackWhite, AllMonochrome, AllOther_3; settings: " +
+                 std::string(modeKey) + ", " + std::string(selectorKey) + ")");
+    }
+
+    bool once(int& seenOn, std::string_view what) {
+        if (seenOn) {
+            fail(std::string(what) + " is repeated (first on line " + std::to_string(seenOn) + ")");
+            return false;
+        }
+        seenOn = lineNumber;
+        return true;
+    }
+
+    void readMode(const std::vector<std::string_view>& words) {
+        long mode = 0;
+        if (words.size() != 2 || !number(words[1], 16, 0xFFFF, mode) || words[1].size() > 4)
+            return fail("screen-mode takes one hexadecimal word 0000-FFFF");
+        if (once(modeLine, modeKey)) configuration.screenMode = ushort(mode);
+    }
+
+    void readSelector(const std::vector<std::string_view>& words) {
+        long selector = 0;
+        std::string_view word = words.size() == 2 ? words[1] : "";
+        const bool negative = word.size() == 2 && word == "-1";
+        if (words.size() != 2 || (!negative && !number(word, 10, 3, selector)))
+            return fail("selector takes one of -1, 0, 1, 2, 3");
+        if (once(selectorLine, selectorKey))
+            configuration.selector = short(negative ? -1 : selector);
+    }
+
+    void readEntry(short k, const std::vector<std::string_view>& words) {
+        const std::string palette(paletteNames[size_t(k)]);
+        if (words.size() < 6 || words[words.size() - 3] != "on")
+            return fail("expected: palette, entry, group / item (or -), foreground on "
+                        "background, byte");
+        long index = 0;
+        if (!number(words[1], 10, applicationPaletteLength, index) || index < 1)
+            return fail(palette + " has no entry " + quoted(words[1]) + " (entries are 1-" +
+                        std::to_string(applicationPaletteLength) + ")");
+        const std::string entry = palette + " entry " + std::to_string(index);
+        const auto foreground = colourByName(words[words.size() - 4]);
+        const auto background = colourByName(words[words.size() - 2]);
+        if (!foreground || !background)
+            return fail("unknown colour " + quoted(words[words.size() - (foreground ? 2 : 4)]) +
+                        " in " + entry);
+        long byte = 0;
+        const std::string_view byteWord = words.back();
+        if (!number(byteWord, 16, 0xFF, byte) || byteWord.size() > 2)
+            return fail("the byte " + quoted(byteWord) + " of " + entry +
+                        " is not a hexadecimal byte 00-FF");
+        if (attribute(*foreground, *background) != byte)
+            return fail("in " + entry + " the colours " + std::string(colourName(*foreground)) +
+                        " on " + std::string(colourName(*background)) + " make " +
+                        hex(attribute(*foreground, *background), 2) + ", not " + hex(byte, 2));
+        if (once(entryLines[size_t(k)][size_t(index)], entry))
+            configuration.palettes[size_t(k)][size_t(index - 1)] = uchar(byte);
+    }
+
+    void checkComplete() {
+        ++lineNumber;
+        for (short k = 0; k < applicationPaletteCount && ok; ++k)
+            for (int index = 1; index <= applicationPaletteLength && ok; ++index)
+                if (!entryLines[size_t(k)][size_t(index)])
+                    fail(std::string(paletteNames[size_t(k)]) + " entry " + std::to_string(index) +
+                         " is missing");
+        if (ok && !modeLine) fail("the screen-mode line is missing");
+        if (ok && !selectorLine) fail("the selector line is missing");
+    }
+
+    TConfiguration& configuration;
+    std::array<std::array<int, applicationPaletteLength + 1>, applicationPaletteCount> entryLines{};
+    int modeLine = 0, selectorLine = 0;
+    int lineNumber = 0;
+    bool ok = true;
+    std::string reason;
+};
+
+} // namespace
+
+std::string writeTextForm(const TConfiguration& configuration, const TEntryNames& names) {
+    std::string text = "# huepal text form of a configuration: palette, entry, group / item "
+                       "(- where the colour dialog\n# offers none), foreground on background, "
+                       "the byte in hexadecimal. Rebuild with huepal build.\n";
+    for (short k = 0; k < applicationPaletteCount; ++k)
+        for (int index = 1; index <= applicationPaletteLength; ++index)
+            text += entryLine(k, index, configuration.palettes[size_t(k)][size_t(index - 1)],
+                              names[size_t(index)]);
+    text += std::string(modeKey) + " " + hex(configuration.screenMode, 4) + "\n";
+    text += std::string(selectorKey) + " " + std::to_string(configuration.selector) + "\n";
+    return text;
+}
+
+bool readTextForm(std::string_view text, TConfiguration& configuration, TTextFormError& error) {
+    TConfiguration read;
+    if (!TTextFormReader(read).read(text, error)) return false;
+    configuration = read;
+    return true;
+}
