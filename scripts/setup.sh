@@ -4,7 +4,8 @@ set -euo pipefail
 need=()
 have() { dpkg -s "$1" >/dev/null 2>&1; }
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev libncurses-dev ncurses-term tmux; do
+           libbenchmark-dev libncurses-dev ncurses-term tmux \
+           librsvg2-bin libxml2-utils zlib1g-dev; do
     have "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -51,10 +51,8 @@ int runRender(const TArguments& arguments) {
     request.item = arguments.option("--item").value_or("");
     request.menu = arguments.option("--menu").value_or("");
     const TPictureWriter picture = formatOption(arguments);
-    std::optional<TConfiguration> configuration;
-    if (!arguments.files.empty()) configuration = loadConfiguration(arguments.files[0]);
     writeOutput(arguments.option("-o").value_or("-"),
-                picture(captureScreen(configuration, request)));
+                picture(captureScreen(configurationOrBuiltIn(arguments), request)));
     return 0;
 }
 

@@ -184,19 +184,17 @@ void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, bool re
 
 } // namespace
 
-TScreenCells captureScreen(const std::optional<TConfiguration>& configuration,
-                           const TCaptureRequest& request) {
-    std::unique_ptr<TScratchConfiguration> scratch;
-    if (configuration) scratch = std::make_unique<TScratchConfiguration>(*configuration);
-    const std::string configName = scratch ? scratch->path : "";
-    std::memcpy(configFileName, configName.c_str(), configName.size() + 1);
+TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request) {
+    // Always through a file, so that every capture of a process starts from its own palettes.
+    const TScratchConfiguration scratch(configuration);
+    std::memcpy(configFileName, scratch.path.c_str(), scratch.path.size() + 1);
 
     resourceFile = openOwnResources();
     static char programName[] = "huepal";
     static char* argv[] = {programName, nullptr};
     commandLineArgc = 1;
     commandLineArgv = argv;
-    if (request.palette) requestedPalette = *request.palette;
+    requestedPalette = request.palette.value_or(-1);
 
     auto input = std::make_unique<TScriptedInput>();
     TScriptedInput& script = *input;

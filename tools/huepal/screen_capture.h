@@ -25,8 +25,7 @@ struct TScreenCells {
     ushort at(int x, int y) const { return cells[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
-// Draws the requested screen with configuration (the built-in palettes when empty), reading
-// the resources appended to the running program file. Throws TInputError for a group, item
-// or menu that the program does not have.
-TScreenCells captureScreen(const std::optional<TConfiguration>& configuration,
-                           const TCaptureRequest& request);
+// Draws the requested screen with configuration, reading the resources appended to the
+// running program file. Throws TInputError for a group, item or menu that the program does
+// not have.
+TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request);

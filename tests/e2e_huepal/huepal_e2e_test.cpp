@@ -1,0 +1,98 @@
+// huepal's output where a user meets it: an ANSI picture shown by a terminal, and the export
+// beside the one the running program writes.
+#include "persist/configuration_record.h"
+#include "tests/app/scratch.h"
+#include "tests/e2e/tmux_session.h"
+#include "tests/huepal/huepal_run.h"
+#include "tests/huepal/screen_cells.h"
+#include "framework/screen/sgr.h"
+#include "tools/huepal/colour_names.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TAnsiCase {
+    const char* screen;
+    TScreenName name;
+    short palette;
+};
+void PrintTo(const TAnsiCase& c, std::ostream* os) {
+    *os << c.screen << " in palette " << c.palette;
+}
+
+class HuepalAnsi : public testing::TestWithParam<TAnsiCase> {};
+
+TEST_P(HuepalAnsi, PlayedInATerminalGivesTheCellsOfTheScreen) {
+    const TAnsiCase& c = GetParam();
+    TScratchFolder folder("huepal-ansi");
+    TCaptureRequest request;
+    request.screen = c.name;
+    request.palette = c.palette;
+    const TScreenCells screen = captureScreen(builtInConfiguration(), request);
+    const THuepalRun run =
+        runHuepal({"render", "--screen", c.screen, "--palette", std::to_string(c.palette),
+                   "--format", "ansi", "-o", "s.ansi"},
+                  folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    TmuxSession session("cat s.ansi; read x",
+                        TmuxOptions().size(80, 25).workingDirectory(folder.path().string()));
+    const std::string lastRow = [&] {
+        std::string row;
+        for (int x = 0; x < 80; ++x)
+            row += cellText(screen.at(x, 24));
+        return row;
+    }();
+    ASSERT_TRUE(session.waitFor([&](const TmuxScreen& s) { return s.row(24) == lastRow; }))
+        << session.capture().dump();
+    const TmuxScreen shown = session.capture();
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const uchar attr = cellAttribute(screen.at(x, y));
+            const TmuxCell& cell = shown.cell(x, y);
+            ASSERT_EQ(cell.text, cellText(screen.at(x, y))) << x << "," << y;
+            ASSERT_EQ(cell.fg, TmuxColor::fromRgb(int(vgaRgb(foregroundOf(attr)))))
+                << x << "," << y;
+            ASSERT_EQ(cell.bg, TmuxColor::fromRgb(int(vgaRgb(backgroundOf(attr)))))
+                << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HuepalAnsi,
+                         testing::Values(TAnsiCase{"about", TScreenName::about, 0},
+                                         TAnsiCase{"dialogs", TScreenName::dialogs, 3},
+                                         TAnsiCase{"menus", TScreenName::menus, 1}),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
+TEST(HuepalExportE2e, WritesWhatTheMenuCommandOfTheRunningProgramWrites) {
+    TScratchFolder folder("huepal-export-e2e");
+    const fs::path program(HUEDEMO_PATH);
+    fs::copy_file(program, folder / "huedemo");
+    fs::copy_file(program.parent_path() / "huedemo.RSC", folder / "huedemo.RSC");
+    TConfiguration edited = builtInConfiguration();
+    edited.palettes[0][3] = 0x4E;
+    edited.palettes[2][140] = 0x9C;
+    writeFile(folder / "huedemo.CFG", configurationBytes(edited));
+
+    TmuxSession session("./huedemo", TmuxOptions().workingDirectory(folder.path().string()));
+    ASSERT_TRUE(session.waitForText("HUEKIT/TINTREV Changes Demo"));
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitFor(
+        [](const TmuxScreen& s) { return !s.contains("HUEKIT/TINTREV Changes Demo"); }));
+    session.sendKeys({"M-o"});
+    ASSERT_TRUE(session.waitForText("\xe2\x94\x8c")); // the menu's corner
+    session.sendKeys({"m"});
+    const fs::path def = folder / "PALETTE.DEF";
+    ASSERT_TRUE(session.waitFor([&](const TmuxScreen&) {
+        std::error_code error;
+        return fs::file_size(def, error) == 3198 && !error;
+    })) << session.capture().dump();
+
+    const THuepalRun run = runHuepal({"export", "huedemo.CFG", "-o", "-"}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, readFile(def));
+}
+
+} // namespace

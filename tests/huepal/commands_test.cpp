@@ -1,0 +1,266 @@
+// huepal's commands as a user runs them: output, exit codes, messages, and what is written.
+#include "persist/configuration_record.h"
+#include "tests/app/scratch.h"
+#include "tests/huepal/huepal_run.h"
+#include "tests/support/small_file_system.h"
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry white on black: nothing to find.
+TConfiguration clean() {
+    TConfiguration c = builtInConfiguration();
+    for (auto& palette : c.palettes)
+        palette.fill(0x0F);
+    return c;
+}
+
+TConfiguration with(TConfiguration c, short palette, int index, uchar attr) {
+    c.palettes[size_t(palette)][size_t(index - 1)] = attr;
+    return c;
+}
+
+class Huepal : public testing::Test {
+protected:
+    THuepalRun huepal(const std::vector<std::string>& args) { return runHuepal(args, folder.path()); }
+    void save(const std::string& name, const TConfiguration& c) {
+        writeFile(folder / name, configurationBytes(c));
+    }
+    std::vector<std::string> filesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TScratchFolder folder{"huepal-commands"};
+};
+
+struct TCheckCase {
+    const char* what;
+    TConfiguration configuration;
+    std::vector<std::string> args;
+    std::string lines;
+    int status;
+};
+void PrintTo(const TCheckCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class HuepalCheck : public Huepal, public testing::WithParamInterface<TCheckCase> {};
+
+TEST_P(HuepalCheck, ListsTheUnreadableEntries) {
+    const TCheckCase& c = GetParam();
+    save("scheme.CFG", c.configuration);
+    std::vector<std::string> args = {"check", "scheme.CFG"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const THuepalRun run = huepal(args);
+    EXPECT_EQ(run.out, c.lines);
+    EXPECT_EQ(run.status, c.status) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HuepalCheck,
+    testing::Values(
+        TCheckCase{"clean", clean(), {}, "", 0},
+        TCheckCase{"invisible", with(clean(), 0, 2, 0x77), {},
+                   "AllColor 2 Menus / Normal text: invisible, LightGray on LightGray (77), "
+                   "contrast 1.00\n",
+                   1},
+        TCheckCase{"low contrast", with(clean(), 2, 37, 0x76), {},
+                   "AllMonochrome 37 Gray Dialog Box / Normal text: low contrast, Brown on "
+                   "LightGray (76), contrast 2.26\n",
+                   1},
+        TCheckCase{"no item in the dialog", with(clean(), 3, 62, 0x38), {},
+                   "AllOther_3 62: low contrast, DarkGray on Cyan (38), contrast 2.60\n", 1},
+        TCheckCase{"meant to show nothing", with(clean(), 0, 15, 0x11), {}, "", 0},
+        TCheckCase{"a higher minimum", with(clean(), 1, 1, 0x78), {"--min-ratio", "3.5"},
+                   "AllBlackWhite 1 Desktop / Background: low contrast, DarkGray on LightGray "
+                   "(78), contrast 3.21\n",
+                   1},
+        TCheckCase{"the default minimum", with(clean(), 1, 1, 0x78), {}, "", 0},
+        TCheckCase{"one palette", with(with(clean(), 0, 2, 0x77), 1, 2, 0x77),
+                   {"--palette", "AllBlackWhite"},
+                   "AllBlackWhite 2 Menus / Normal text: invisible, LightGray on LightGray "
+                   "(77), contrast 1.00\n",
+                   1},
+        TCheckCase{"bright background", with(clean(), 0, 2, 0xFF), {"--palette=0"},
+                   "AllColor 2 Menus / Normal text: invisible, White on White (FF), contrast "
+                   "1.00\n",
+                   1},
+        TCheckCase{"a bad minimum", clean(), {"--min-ratio", "0.5"}, "", 2},
+        TCheckCase{"a bad palette", clean(), {"--palette", "4"}, "", 2}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(Huepal, CheckNamesTheExtendedEntriesOnlyInHuedemox) {
+    save("scheme.CFG", with(clean(), 0, 140, 0x66));
+    EXPECT_EQ(huepal({"check", "scheme.CFG"}).status, 0) << "huedemo draws no entry 140";
+    const THuepalRun x = huepal({"check", "scheme.CFG", "--variant", "x"});
+    EXPECT_EQ(x.status, 1);
+    EXPECT_EQ(x.out.substr(0, 13), "AllColor 140 ");
+    EXPECT_NE(x.out.find(" / "), std::string::npos) << "named as huedemox's dialog names it";
+}
+
+TEST_F(Huepal, DumpThenBuildGivesTheSameBytes) {
+    TConfiguration edited = with(builtInConfiguration(), 2, 99, 0xA5);
+    edited.selector = 3;
+    edited.screenMode = 0x0103;
+    save("a.CFG", edited);
+    const std::string bytes = readFile(folder / "a.CFG");
+    ASSERT_EQ(huepal({"dump", "a.CFG", "-o", "a.txt"}).status, 0);
+    const THuepalRun build = huepal({"build", "a.txt", "-o", "b.CFG"});
+    EXPECT_EQ(build.status, 0) << build.err;
+    EXPECT_EQ(readFile(folder / "b.CFG"), bytes);
+    EXPECT_EQ(huepal({"dump", "a.CFG"}).out, readFile(folder / "a.txt")) << "-o - by default";
+
+    ASSERT_EQ(huepal({"dump", "-o", "builtin.txt"}).status, 0);
+    ASSERT_EQ(huepal({"build", "builtin.txt", "-o", "-"}).out,
+              configurationBytes(builtInConfiguration()));
+}
+
+TEST_F(Huepal, BuildRefusesAFaultyTextAndWritesNothing) {
+    ASSERT_EQ(huepal({"dump", "-o", "a.txt"}).status, 0);
+    std::string text = readFile(folder / "a.txt");
+    const std::string entry2 = "Black on LightGray        70";
+    text.replace(text.find(entry2), entry2.size(), "Black on LightGray        71");
+    writeFile(folder / "a.txt", text);
+    writeFile(folder / "old.CFG", "kept");
+    const THuepalRun run = huepal({"build", "a.txt", "-o", "old.CFG"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "huepal build: a.txt: line 4: in AllColor entry 2 the colours Black on "
+                       "LightGray make 70, not 71\n");
+    EXPECT_EQ(readFile(folder / "old.CFG"), "kept");
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"a.txt", "old.CFG"}));
+
+    const THuepalRun noOutput = huepal({"build", "a.txt"});
+    EXPECT_EQ(noOutput.status, 2);
+    EXPECT_NE(noOutput.err.find("-o CFG is missing"), std::string::npos) << noOutput.err;
+}
+
+TEST_F(Huepal, DiffListsTheEntriesThatDiffer) {
+    save("a.CFG", builtInConfiguration());
+    TConfiguration b = with(with(builtInConfiguration(), 0, 2, 0x1F), 3, 15, 0x00);
+    b.selector = 1;
+    save("b.CFG", b);
+    ASSERT_EQ(huepal({"dump", "b.CFG", "-o", "b.txt"}).status, 0);
+
+    const THuepalRun same = huepal({"diff", "a.CFG", "a.CFG"});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "");
+    const THuepalRun differ = huepal({"diff", "a.CFG", "b.txt"});
+    EXPECT_EQ(differ.status, 1) << differ.err;
+    EXPECT_EQ(differ.out, "AllColor 2 Menus / Normal text: Black on LightGray (70) -> White on "
+                          "Blue (1F)\n"
+                          "AllOther_3 15: White on Blue (1F) -> Black on Black (00)\n"
+                          "selector: 0 -> 1\n");
+    EXPECT_EQ(huepal({"diff", "b.CFG", "b.txt"}).status, 0) << "a file and its text form";
+}
+
+TEST_F(Huepal, HelpAndVersion) {
+    const THuepalRun help = huepal({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"export", "render", "check", "dump", "build", "diff"}) {
+        EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+        const THuepalRun own = huepal({command, "--help"});
+        EXPECT_EQ(own.status, 0) << command;
+        EXPECT_EQ(own.out.rfind(std::string("usage: huepal ") + command, 0), 0u) << own.out;
+    }
+    const THuepalRun version = huepal({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("huepal ", 0), 0u);
+    EXPECT_EQ(huepal({}).status, 2) << "no command";
+}
+
+TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"paint"}, "huepal: unknown command 'paint'"},
+        {{"export", "--colour", "red"}, "huepal export: unknown option '--colour'"},
+        {{"export", "-o"}, "huepal export: option '-o' needs a value"},
+        {{"export", "-o", "a", "-o", "b"}, "huepal export: option '-o' is given twice"},
+        {{"diff", "a.CFG"}, "huepal diff: files are missing"},
+        {{"dump", "a", "b"}, "huepal dump: too many files: 'b' is one more"},
+        {{"render"}, "huepal render: --screen is missing"},
+        {{"render", "--screen", "desk"}, "huepal render: --screen takes about, windows, dialogs, "
+                                         "colors or menus, not 'desk'"},
+        {{"render", "--screen", "about", "--size", "80x43"},
+         "huepal render: --size takes 80x25 or 80x50, not '80x43'"},
+        {{"render", "--screen", "about", "--format", "png"},
+         "huepal render: --format takes svg, html or ansi, not 'png'"},
+        {{"render", "--screen", "menus", "--menu", "File"},
+         "huepal render: the menu bar has no menu \"File\""},
+        {{"check", "--variant", "y"}, "huepal check: --variant takes x (huedemox) or huedemo"},
+    };
+    for (const auto& [args, message] : cases) {
+        const THuepalRun run = huepal(args);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "") << message;
+    }
+    EXPECT_TRUE(filesInFolder().empty());
+}
+
+// Files that hold no configuration, for every command that reads one.
+TEST_F(Huepal, BadFilesAreRefusedWithTheirNameAndReason) {
+    std::mt19937 random(13);
+    std::string noise(640, '\0');
+    for (char& c : noise)
+        c = char(random());
+    noise[0] = char(0x9E);
+    writeFile(folder / "empty", "");
+    writeFile(folder / "short", std::string(100, char(0x9E)));
+    writeFile(folder / "long", configurationBytes(builtInConfiguration()) + "x");
+    writeFile(folder / "noise", noise);
+    writeFile(folder / "words", "a few words\n");
+    writeFile(folder / "huge", std::string(3 << 20, 'x'));
+    fs::create_directory(folder / "folder");
+    save("good.CFG", builtInConfiguration());
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"missing", "No such file or directory"},
+        {"empty", "is empty"},
+        {"short", "is no configuration file: it holds 100 bytes, not 640"},
+        {"long", "is no configuration file: it holds 641 bytes, not 640"},
+        {"noise", "is no configuration file: it "},
+        {"words", "line 1: unknown palette or setting 'a'"},
+        {"huge", "is 3145728 bytes long, far more than a configuration or its text form"},
+        {"folder", "is a folder, not a file"},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"export", "@", "-o", "out"},       {"render", "@", "--screen", "about", "-o", "out"},
+        {"check", "@"},                     {"dump", "@", "-o", "out"},
+        {"build", "@", "-o", "out"},        {"diff", "@", "good.CFG"},
+        {"diff", "good.CFG", "@"},          {"export", "@", "--variant", "x", "-o", "out"},
+    };
+    for (const auto& command : commands)
+        for (const auto& [file, reason] : files) {
+            std::vector<std::string> args = command;
+            std::replace(args.begin(), args.end(), std::string("@"), file);
+            const THuepalRun run = huepal(args);
+            const std::string expected = "huepal " + command[0] + ": " + file + ": " + reason;
+            EXPECT_EQ(run.status, 2) << expected;
+            EXPECT_EQ(run.err.rfind(expected, 0), 0u) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_FALSE(fs::exists(folder / "out")) << expected;
+        }
+}
+
+TEST_F(Huepal, AFailedWriteLeavesTheEarlierFileWhole) {
+    TSmallFileSystem small;
+    if (!small.mounted()) GTEST_SKIP() << small.whyNotMounted();
+    writeFile(small / "PALETTE.DEF", "the earlier export");
+    small.fill();
+    const THuepalRun run = huepal({"export", "-o", (small / "PALETTE.DEF").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("huepal export: " + (small / "PALETTE.DEF").string() + ": ", 0), 0u)
+        << run.err;
+    EXPECT_EQ(readFile(small / "PALETTE.DEF"), "the earlier export");
+}
+
+} // namespace

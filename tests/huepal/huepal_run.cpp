@@ -1,0 +1,63 @@
+#include "tests/huepal/huepal_run.h"
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A file under /tmp for one output stream, read back and removed with this object; outside
+// the run's folder, so that the tests see every file the program writes there.
+class TCapturedStream {
+public:
+    TCapturedStream() {
+        char pattern[] = "/tmp/huepal-run-XXXXXX";
+        fd = mkstemp(pattern);
+        path = pattern;
+    }
+    ~TCapturedStream() {
+        close(fd);
+        unlink(path.c_str());
+    }
+    std::string text() const { return readFile(path); }
+
+    int fd;
+    std::string path;
+};
+
+} // namespace
+
+THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+    TCapturedStream out, err;
+    std::vector<char*> argv{const_cast<char*>(HUEPAL_PATH)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int none = open("/dev/null", O_RDONLY);
+        if (none < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        dup2(none, 0);
+        dup2(out.fd, 1);
+        dup2(err.fd, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    THuepalRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid)
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = out.text();
+    run.err = err.text();
+    return run;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}

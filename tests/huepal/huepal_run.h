@@ -1,0 +1,17 @@
+#pragma once
+// huepal as a user runs it: the executable of the build in a folder of the test's choosing.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct THuepalRun {
+    int status = -1; // the exit code; 128 + the signal for a program killed by one
+    std::string out, err;
+};
+
+// Runs the built huepal with args, folder its current directory, standard input empty.
+THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder);
+
+// The whole content of a file; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -1,0 +1,157 @@
+// huepal render: the pictures come from the program's own screens, and a real SVG renderer
+// shows the VGA colours of the palette in effect where the screen has them.
+#include "persist/configuration_record.h"
+#include "tests/app/scratch.h"
+#include "tests/huepal/huepal_run.h"
+#include "tests/huepal/png_image.h"
+#include "tests/huepal/screen_cells.h"
+#include "framework/screen/screen.h"
+#include "framework/screen/sgr.h"
+#include "tools/huepal/colour_names.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int cellWidth = 9, cellHeight = 16;
+
+TScreenCells capture(TScreenName screen, short palette) {
+    TCaptureRequest request;
+    request.screen = screen;
+    request.palette = palette;
+    return captureScreen(builtInConfiguration(), request);
+}
+
+size_t countOf(const std::string& text, const std::string& word) {
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+bool cellHasPixel(const TPngImage& image, std::pair<int, int> cell, std::uint32_t rgb) {
+    for (int y = 0; y < cellHeight; ++y)
+        for (int x = 0; x < cellWidth; ++x)
+            if (image.at(cell.first * cellWidth + x, cell.second * cellHeight + y) == rgb)
+                return true;
+    return false;
+}
+
+struct TPictureCase {
+    const char* screen;
+    TScreenName name;
+    short palette;
+    std::vector<std::string> texts; // the first character of each is looked at
+};
+void PrintTo(const TPictureCase& c, std::ostream* os) {
+    *os << c.screen << " in palette " << c.palette;
+}
+
+class HuepalSvg : public testing::TestWithParam<TPictureCase> {
+protected:
+    TScratchFolder folder{"huepal-render"};
+};
+
+TEST_P(HuepalSvg, IsValidXmlAndRendersTheVgaColoursOfItsCells) {
+    const TPictureCase& c = GetParam();
+    const TScreenCells screen = capture(c.name, c.palette);
+    const THuepalRun run = runHuepal(
+        {"render", "--screen", c.screen, "--palette", std::to_string(c.palette), "-o", "s.svg"},
+        folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = readFile(folder / "s.svg");
+
+    size_t runs = 0, textRuns = 0;
+    forEachRun(screen, [&](const TCellRun& r) {
+        ++runs;
+        textRuns += !r.blank();
+    });
+    EXPECT_EQ(countOf(svg, "<rect "), runs) << "one rect per run of one attribute";
+    EXPECT_EQ(countOf(svg, "<text "), textRuns) << "one text per run that shows characters";
+
+    const std::string dir = folder.path().string();
+    ASSERT_EQ(std::system(("xmllint --noout " + dir + "/s.svg").c_str()), 0);
+    ASSERT_EQ(std::system(("rsvg-convert -o " + dir + "/s.png " + dir + "/s.svg").c_str()), 0);
+    TPngImage image;
+    std::string reason;
+    ASSERT_TRUE(readPng(readFile(folder / "s.png"), image, reason)) << reason;
+    ASSERT_EQ(image.width, 80 * cellWidth);
+    ASSERT_EQ(image.height, 25 * cellHeight);
+
+    for (const std::string& text : c.texts) {
+        const auto cell = findText(screen, text);
+        ASSERT_TRUE(cell) << text;
+        const uchar attr = attrAt(screen, *cell);
+        EXPECT_TRUE(cellHasPixel(image, *cell, vgaRgb(backgroundOf(attr))))
+            << text << ": background " << colourName(backgroundOf(attr));
+        EXPECT_TRUE(cellHasPixel(image, *cell, vgaRgb(foregroundOf(attr))))
+            << text << ": foreground " << colourName(foregroundOf(attr));
+    }
+}
+
+// The About text, the About box's frame, and a button's shortcut letter, in each palette.
+std::vector<TPictureCase> pictureCases() {
+    std::vector<TPictureCase> cases;
+    for (short k = 0; k < 4; ++k) {
+        cases.push_back({"about", TScreenName::about, k, {"HUEKIT", "╔═[■]"}});
+        cases.push_back({"dialogs", TScreenName::dialogs, k, {"Default Button"}});
+    }
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Screens, HuepalSvg, testing::ValuesIn(pictureCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.screen) +
+                                    std::to_string(info.param.palette);
+                         });
+
+TEST(HuepalCapture, DrawsTheProgramsScreensWithTheirMarks) {
+    const TScreenCells about = capture(TScreenName::about, 0);
+    EXPECT_TRUE(findText(about, "HUEKIT/TINTREV Changes Demo"));
+    const TScreenCells dialogs = capture(TScreenName::dialogs, 0);
+    const auto button = findText(dialogs, "Default Button");
+    ASSERT_TRUE(button);
+    EXPECT_NE(attrAt(dialogs, *button), attrAt(dialogs, {button->first + 1, button->second}))
+        << "the shortcut letter has a colour of its own";
+    EXPECT_TRUE(findText(dialogs, "Show Object Colors"));
+    const TScreenCells windows = capture(TScreenName::windows, 0);
+    for (const char* title : {"Blue Window", "Gray Window", "Cyan Window", "Help Window"})
+        EXPECT_TRUE(findText(windows, title)) << title;
+    EXPECT_TRUE(findText(windows, "╔═[■]═════ Help Window")) << "the help sample in front";
+    EXPECT_TRUE(findText(capture(TScreenName::colors, 0), " Colors "));
+    EXPECT_TRUE(findText(capture(TScreenName::menus, 0), "Insert Blue Window"));
+}
+
+TEST(HuepalCapture, ThePaletteInEffectColoursTheScreen) {
+    // The desktop: light grey on black in AllColor, black on light grey in AllBlackWhite.
+    EXPECT_EQ(attrAt(capture(TScreenName::about, 0), {0, 2}), 0x07);
+    EXPECT_EQ(attrAt(capture(TScreenName::about, 1), {0, 2}), 0x70);
+    TConfiguration edited = builtInConfiguration();
+    edited.palettes[0][0] = 0x1E;
+    TCaptureRequest request;
+    EXPECT_EQ(attrAt(captureScreen(edited, request), {0, 2}), 0x1E) << "the file's palette";
+}
+
+TEST(HuepalCapture, TheColourDialogOpensOnTheChosenGroupAndItem) {
+    TCaptureRequest request;
+    request.screen = TScreenName::colors;
+    request.group = "gray dialog box";
+    request.item = "Normal text";
+    const TScreenCells screen = captureScreen(builtInConfiguration(), request);
+    EXPECT_TRUE(findText(screen, "Normal text")) << "the item list of the group";
+    request.item = "no such item";
+    EXPECT_ANY_THROW(captureScreen(builtInConfiguration(), request));
+}
+
+TEST(HuepalCapture, A50RowScreenFromTheSizeOrTheFilesMode) {
+    TCaptureRequest request;
+    request.rows = 50;
+    EXPECT_EQ(captureScreen(builtInConfiguration(), request).height, 50);
+    TConfiguration tall = builtInConfiguration();
+    tall.screenMode = ushort(smCO80 | smFont8x8);
+    request.rows = 0;
+    EXPECT_EQ(captureScreen(tall, request).height, 50);
+    request.rows = 25;
+    EXPECT_EQ(captureScreen(tall, request).height, 25);
+}
+
+} // namespace

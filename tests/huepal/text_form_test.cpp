@@ -1,0 +1,145 @@
+// The text form of a configuration: it gives back the same configuration, and a text that
+// does not say each thing once and plainly is refused with the line and the reason.
+#include "persist/configuration_record.h"
+#include "tools/huepal/program_resources.h"
+#include "tools/huepal/text_form.h"
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+TConfiguration edited() {
+    TConfiguration c = builtInConfiguration();
+    c.palettes[0][1] = 0x44;
+    c.palettes[3][157] = 0xF0;
+    c.screenMode = 0x0103;
+    c.selector = -1;
+    return c;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(HuepalTextForm, GivesBackTheSameConfiguration) {
+    for (const TConfiguration& c : {builtInConfiguration(), edited()}) {
+        TConfiguration read;
+        TTextFormError error;
+        ASSERT_TRUE(readTextForm(writeTextForm(c, programEntryNames()), read, error))
+            << error.line << ": " << error.reason;
+        EXPECT_EQ(configurationBytes(read), configurationBytes(c));
+    }
+}
+
+TEST(HuepalTextForm, OneLinePerEntryWithItsNameColoursAndByte) {
+    const std::vector<std::string> lines = linesOf(writeTextForm(edited(), programEntryNames()));
+    ASSERT_EQ(lines.size(), 2 + 4 * 158 + 2u);
+    EXPECT_EQ(lines[3], "AllColor      2    Menus / Normal text                             "
+                        "Red on Red                44");
+    EXPECT_EQ(lines[2 + 14], "AllColor      15   -                                               "
+                             "White on Blue             1F")
+        << "an entry the colour dialog offers no item for";
+    EXPECT_EQ(lines[2 + 4 * 158 - 1].substr(0, 19), "AllOther_3    158  ");
+    EXPECT_EQ(lines[2 + 4 * 158 - 1].substr(lines[2 + 4 * 158 - 1].size() - 28),
+              "Black on White            F0");
+    EXPECT_EQ(lines[2 + 4 * 158], "screen-mode 0103");
+    EXPECT_EQ(lines[2 + 4 * 158 + 1], "selector -1");
+}
+
+TEST(HuepalTextForm, TakesAnyOrderCommentsBlankLinesAndLetterCaseOfColours) {
+    std::vector<std::string> lines = linesOf(writeTextForm(edited(), programEntryNames()));
+    std::reverse(lines.begin(), lines.end());
+    *std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("AllColor      5 ", 0) == 0;
+    }) = "AllColor 5 any words here lightgray on BLUE 17";
+    lines.insert(lines.begin() + 3, "");
+    lines.insert(lines.begin() + 3, "   # a comment");
+    TConfiguration read;
+    TTextFormError error;
+    ASSERT_TRUE(readTextForm(joined(lines), read, error)) << error.line << ": " << error.reason;
+    EXPECT_EQ(read, edited());
+}
+
+struct TRefusal {
+    const char* what;
+    int line; // the line changed (1-based), 0 to append, -1 to remove it
+    const char* text;
+    int reportedLine;
+    const char* reason;
+};
+void PrintTo(const TRefusal& r, std::ostream* os) {
+    *os << r.what;
+}
+
+class HuepalTextFormRefusal : public testing::TestWithParam<TRefusal> {};
+
+// Line 3 holds AllColor 1, line 4 AllColor 2, lines 635 and 636 the mode and the selector.
+TEST_P(HuepalTextFormRefusal, NamesTheLineAndTheReason) {
+    const TRefusal& r = GetParam();
+    std::vector<std::string> lines = linesOf(writeTextForm(edited(), programEntryNames()));
+    const size_t total = lines.size();
+    if (r.line > 0)
+        lines[size_t(r.line - 1)] = r.text;
+    else if (r.line == 0)
+        lines.push_back(r.text);
+    else
+        lines.erase(lines.begin() + (std::string(r.text) == "last" ? total - 1 : 3));
+    TConfiguration read = edited();
+    read.selector = 3;
+    const TConfiguration before = read;
+    TTextFormError error;
+    EXPECT_FALSE(readTextForm(joined(lines), read, error));
+    EXPECT_EQ(error.line, r.reportedLine == -1 ? int(lines.size()) + 1 : r.reportedLine);
+    EXPECT_EQ(error.reason, r.reason);
+    EXPECT_EQ(read, before) << "nothing changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HuepalTextFormRefusal,
+    testing::Values(
+        TRefusal{"missing", -1, "entry", -1, "AllColor entry 2 is missing"},
+        TRefusal{"missing selector", -1, "last", -1, "the selector line is missing"},
+        TRefusal{"repeated", 0, "AllColor 1 x Black on Black 00", 637,
+                 "AllColor entry 1 is repeated (first on line 3)"},
+        TRefusal{"unknown palette", 4, "AllColour 2 - Red on Red 44", 4,
+                 "unknown palette or setting 'AllColour' (palettes: AllColor, AllBlackWhite, "
+                 "AllMonochrome, AllOther_3; settings: screen-mode, selector)"},
+        TRefusal{"unknown entry", 4, "AllColor 159 - Red on Red 44", 4,
+                 "AllColor has no entry '159' (entries are 1-158)"},
+        TRefusal{"entry 0", 4, "AllColor 0 - Red on Red 44", 4,
+                 "AllColor has no entry '0' (entries are 1-158)"},
+        TRefusal{"unknown colour", 4, "AllColor 2 - Red on Pink 44", 4,
+                 "unknown colour 'Pink' in AllColor entry 2"},
+        TRefusal{"byte out of range", 4, "AllColor 2 - Red on Red 144", 4,
+                 "the byte '144' of AllColor entry 2 is not a hexadecimal byte 00-FF"},
+        TRefusal{"byte against colours", 4, "AllColor 2 - Red on Red 45", 4,
+                 "in AllColor entry 2 the colours Red on Red make 44, not 45"},
+        TRefusal{"no colours", 4, "AllColor 2 44", 4,
+                 "expected: palette, entry, group / item (or -), foreground on background, byte"},
+        TRefusal{"selector out of range", 636, "selector 4", 636,
+                 "selector takes one of -1, 0, 1, 2, 3"},
+        TRefusal{"mode out of range", 635, "screen-mode 10000", 635,
+                 "screen-mode takes one hexadecimal word 0000-FFFF"},
+        TRefusal{"mode twice", 0, "screen-mode 0003", 637,
+                 "screen-mode is repeated (first on line 635)"},
+        TRefusal{"control bytes quoted", 4, "\x01zz\x7f", 4,
+                 "unknown palette or setting '\\x01zz\\x7F' (palettes: AllColor, AllBlackWhite, "
+                 "AllMonochrome, AllOther_3; settings: screen-mode, selector)"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+} // namespace
