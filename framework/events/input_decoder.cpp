@@ -453,7 +453,12 @@ TInputDecoder::Parse TInputDecoder::decodePlain(size_t& pos, ushort extraShift, 
             emitKey(kbBack, extraShift);
             return Parse::done;
         case 0x09:
-            emitKey(kbTab, extraShift);
+            // ESC Tab is the Linux console's Shift+Tab (its terminfo's kcbt); elsewhere Alt+Tab
+            // belongs to the window system and never arrives.
+            if (alt)
+                emitKey(kbShiftTab, kbShift);
+            else
+                emitKey(kbTab, 0);
             return Parse::done;
         case 0x0D:
             emitKey(kbEnter, extraShift);

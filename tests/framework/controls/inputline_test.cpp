@@ -1,5 +1,6 @@
 #include "framework/controls/inputline.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/events/input_decoder.h"
 #include "framework/streams/memstream.h"
 #include "tests/framework/controls/scripted_app.h"
 #include <cstring>
@@ -60,6 +61,17 @@ TEST_F(InputLineTest, TakesAtMostMaxLenLessOneCharacters) {
 }
 
 // Entries: 1 not focused, 2 focused (both 19), 3 selection (20), 4 arrows (21).
+TEST_F(InputLineTest, NonAsciiTypedAtTheTerminalStaysText) {
+    // What xterm sends for "café ö" in a UTF-8 locale, decoded as the program decodes it.
+    TInputDecoder decoder;
+    decoder.feed("caf\xc3\xa9 \xc3\xb6", 0);
+    for (TEvent e; decoder.next(e);)
+        term.key(e.keyDown.keyCode, e.keyDown.controlKeyState);
+    run();
+    EXPECT_EQ(text(), "caf\x82 \x94"); // code page 437's é and ö
+    EXPECT_EQ(shown(), " caf\x82 \x94     ");
+}
+
 TEST_F(InputLineTest, ScrollsWithArrowsAndDrawsWithItsEntries) {
     char data[11] = "0123456789";
     line->setData(data);
