@@ -52,15 +52,17 @@ public:
     // the copy replaces it and the whole screen is drawn again.
     void editColors();
     // Writes the four application palettes as C source text to PALETTE.DEF in the current
-    // directory; when the file cannot be created nothing is written and nothing is shown.
+    // directory, replacing an earlier one whole or not at all; a failure is reported in an
+    // error box with the system's reason.
     void makePaletteText();
     // Reads the configuration file named by configFileName into the four palettes, requests
     // its palette (at start-up only when the command line requested none) and redraws in its
     // screen mode. A file that does not open, or is damaged, changes nothing and is reported
-    // in an error box (shown on a drawn screen at start-up too).
+    // in an error box that tells the two apart (shown on a drawn screen at start-up too).
     void loadConfiguration(Boolean fromMenu);
-    // Writes the four palettes, the screen mode and the palette in effect to configFileName;
-    // a file that cannot be created is reported in an error box.
+    // Writes the four palettes, the screen mode and the palette in effect to configFileName,
+    // replacing the old file whole or not at all; a failure is reported in an error box with
+    // the system's reason.
     void saveConfiguration();
     // The file dialogs of Load and Save configuration: the chosen name replaces
     // configFileName, then the file is loaded or saved; a cancelled dialog changes nothing.

@@ -3,7 +3,9 @@
 #include "persist/palette_text.h"
 #include "app/palette_demo_app.h"
 #include "colour/application_palettes.h"
-#include <algorithm>
+#include "framework/dialogs/msgbox.h"
+#include "persist/atomic_file.h"
+#include "persist/palettes_in_effect.h"
 #include <array>
 #include <cstdio>
 
@@ -74,19 +76,12 @@ std::string paletteSourceText(const TConfiguration& configuration) {
     return text;
 }
 
+// Written the safe way too, so that a failed export leaves an earlier file whole; a failure is
+// reported, since a command that does nothing and says nothing would pass for a success.
 void TPaletteDemoApp::makePaletteText() {
-    std::FILE* file = std::fopen(paletteTextFileName, "wb");
-    if (!file) return;
-    TConfiguration palettes;
-    const short inEffect = appPalette;
-    for (short selector = 0; selector < applicationPaletteCount; ++selector) {
-        appPalette = selector;
-        const TPalette& palette = getPalette();
-        std::copy(palette.data + 1, palette.data + 1 + applicationPaletteLength,
-                  palettes.palettes[size_t(selector)].begin());
-    }
-    appPalette = inEffect;
-    const std::string text = paletteSourceText(palettes);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    std::string reason;
+    if (!writeFileAtomically(paletteTextFileName, paletteSourceText(configurationInEffect()),
+                             reason))
+        messageBox(mfError | mfOKButton, "Could not write palette file %s (%s)",
+                   paletteTextFileName, reason.c_str());
 }

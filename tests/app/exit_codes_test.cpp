@@ -6,7 +6,10 @@
 #include "framework/streams/resourcefile.h"
 #include "tests/app/program_copy.h"
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -110,6 +113,37 @@ TEST(ProgramFiles, AResourceFileWithoutTheMenuBarIsRefusedAtStartUp) {
         }
         TObject::destroy(file);
         auto result = copy.run({"/R" + name});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
+    }
+}
+
+// A damaged resource file is refused by name with exit code 1, never a crash: cut short
+// anywhere, its signature broken, or no resource file at all.
+TEST(ProgramFiles, ADamagedResourceFileIsRefusedByName) {
+    std::ifstream in(HUEDEMO_PROGRAM_RSC, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(whole.size(), 100u);
+    std::string badSignature = whole;
+    badSignature[0] ^= 0x20;
+    std::mt19937 random(1);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = char(random());
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"empty", ""},
+        {"the signature alone", whole.substr(0, 4)},
+        {"cut in the middle", whole.substr(0, whole.size() / 2)},
+        {"short by one byte", whole.substr(0, whole.size() - 1)},
+        {"broken signature", badSignature},
+        {"random bytes", noise},
+    };
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    const std::string name = (copy.folder() / "damaged.rsc").string();
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
+        std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+        const auto result = copy.run({"/R" + name});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
     }

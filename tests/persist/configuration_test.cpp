@@ -4,6 +4,12 @@
 #include "framework/streams/resourcefile.h"
 #include "framework/views/desktop.h"
 #include "tests/persist/persist_fixture.h"
+#include "tests/support/small_file_system.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <random>
 #include <sys/stat.h>
 
 namespace {
@@ -169,13 +175,121 @@ TEST_F(Configuration, AWriteProtectedFileIsNotLoaded) {
     EXPECT_TRUE(allBuiltIn());
 }
 
-TEST_F(Configuration, ASaveThatCannotCreateTheFileIsReported) {
+// Where a save fails, and why: the path to save to comes back from arrange, which may leave the
+// scheme saved before in place first.
+struct SaveFault {
+    const char* what;
+    std::filesystem::path (*arrange)(const std::filesystem::path& folder, TSmallFileSystem& small);
+    int error;
+};
+
+const std::string savedBefore = "the scheme saved before";
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::filesystem::path withSavedScheme(const std::filesystem::path& folder) {
+    std::ofstream(folder / "huedemo.CFG", std::ios::binary) << savedBefore;
+    return folder / "huedemo.CFG";
+}
+
+const SaveFault saveFaults[] = {
+    {"a folder of that name",
+     [](const std::filesystem::path& folder, TSmallFileSystem&) {
+         std::filesystem::create_directory(folder / "huedemo.CFG");
+         return folder / "huedemo.CFG";
+     },
+     EISDIR},
+    {"a missing folder",
+     [](const std::filesystem::path& folder, TSmallFileSystem&) {
+         return folder / "no-such-folder" / "huedemo.CFG";
+     },
+     ENOENT},
+    // Root passes any permission bits, but not a read-only mount.
+    {"a read-only folder",
+     [](const std::filesystem::path& folder, TSmallFileSystem& small) {
+         if (geteuid() != 0) {
+             const auto path = withSavedScheme(folder);
+             chmod(folder.c_str(), 0555);
+             return path;
+         }
+         const auto path = withSavedScheme(small.path());
+         small.makeReadOnly();
+         return path;
+     },
+     geteuid() == 0 ? EROFS : EACCES},
+    {"a full file system",
+     [](const std::filesystem::path&, TSmallFileSystem& small) {
+         const auto path = withSavedScheme(small.path());
+         small.fill();
+         return path;
+     },
+     ENOSPC},
+};
+
+TEST_F(Configuration, AFailedSaveSaysWhyAndLeavesTheSavedSchemeAsItWas) {
     startQuietly();
-    useConfigFile((folder / "no-such-folder" / "huedemo.CFG").string());
-    expectErrorBox("Could not open configuration file: ");
-    app->saveConfiguration();
-    EXPECT_TRUE(events->steps.empty());
-    EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+    for (const SaveFault& fault : saveFaults) {
+        SCOPED_TRACE(fault.what);
+        TSmallFileSystem small;
+        const bool needsSmall = fault.error == ENOSPC || fault.error == EROFS;
+        if (needsSmall && !small.mounted()) {
+            std::cout << "not tried, " << fault.what << ": " << small.whyNotMounted() << "\n";
+            continue;
+        }
+        const std::filesystem::path path = fault.arrange(folder, small);
+        const bool hadScheme = std::filesystem::is_regular_file(path);
+        const std::vector<std::string> namesBefore = namesIn(path.parent_path());
+        useConfigFile(path.string());
+        palette(0)[1] = 0x1E;
+        expectBoxText("Could not save configuration file: " + path.string() + " (" +
+                      std::strerror(fault.error) + ")");
+        app->saveConfiguration();
+        EXPECT_TRUE(events->steps.empty()) << "the box was shown";
+        if (hadScheme) {
+            EXPECT_EQ(readFile(path), savedBefore);
+        }
+        EXPECT_EQ(namesIn(path.parent_path()), namesBefore) << "no temporary file left";
+        chmod(folder.c_str(), 0755);
+        std::filesystem::remove_all(folder / "huedemo.CFG");
+    }
+}
+
+// Whatever the palettes, the mode and the palette in effect, the file a save writes brings back
+// exactly them.
+TEST_F(Configuration, EverySavedFileLoadsBackToWhatWasSaved) {
+    startQuietly();
+    std::mt19937 random(11);
+    const ushort modes[] = {smCO80, smCO80 | smFont8x8, smBW80, smMono};
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        for (short k = 0; k < 4; ++k)
+            for (int i = 1; i <= 158; ++i)
+                palette(k)[i] = uchar(random());
+        requestedPalette = short(random() % 4);
+        TProgram::application->setScreenMode(modes[random() % 4]);
+        const std::vector<std::vector<uchar>> saved = {entries(0), entries(1), entries(2),
+                                                       entries(3)};
+        const ushort mode = TScreen::screenMode;
+        const short selector = TProgram::appPalette;
+        app->saveConfiguration();
+
+        restoreBuiltInPalettes();
+        requestedPalette = short((selector + 1) % 4);
+        TProgram::application->setScreenMode(smCO80);
+        app->loadConfiguration(True);
+        for (short k = 0; k < 4; ++k)
+            EXPECT_EQ(entries(k), saved[size_t(k)]) << "palette " << k;
+        EXPECT_EQ(TScreen::screenMode, mode);
+        EXPECT_EQ(TProgram::appPalette, selector);
+        EXPECT_EQ(readFile(configFileName).size(), 640u);
+    }
 }
 
 TEST_F(Configuration, ASaveReplacesAnExistingFile) {
@@ -207,13 +321,16 @@ TEST_F(Configuration, DamagedFilesChangeNothing) {
         {"selector 4", withByte(638, 4)},
         {"selector -2", configurationRecord(markedPalettes(), smCO80, -2)},
         {"selector 256", withByte(639, 1)},
+        {"one byte too long", good + '\0'},
+        {"two records", good + good},
     };
     for (bool fromMenu : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (fromMenu ? " from the menu" : " at start-up"));
             writeConfig(c.bytes);
             requestedPalette = -1;
-            expectErrorBox("Could not open configuration file: ");
+            expectBoxText("Configuration file " + std::string(configFileName) +
+                          " is damaged and was not loaded");
             if (fromMenu) {
                 if (!app) startQuietly();
                 TProgram::application->setScreenMode(smCO80);

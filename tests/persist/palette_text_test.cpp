@@ -1,6 +1,7 @@
 // The palette export as a file: its exact text, in both deliverables, and that it shows the
 // palettes as they stand.
 #include "tests/persist/persist_fixture.h"
+#include "tests/support/small_file_system.h"
 #include <sstream>
 #include <sys/stat.h>
 
@@ -150,16 +151,30 @@ TEST_F(PaletteText, RunTwiceLeavesOneFileOfTheSecondRun) {
     EXPECT_EQ(lines[5].substr(5, 4), "\\x1E");
 }
 
-TEST_F(PaletteText, AFileThatCannotBeCreatedGetsNothingAndShowsNothing) {
+// A failed export says why in a box, leaves an earlier file whole, and changes neither the
+// palette in effect nor anything else on the screen.
+TEST_F(PaletteText, AFailedExportSaysWhyAndLeavesAnEarlierFileWhole) {
     startQuietly();
-    std::filesystem::create_directory(folder / "PALETTE.DEF");
     TProgram::appPalette = 3;
-    const size_t frames = display->frames.size();
+    std::filesystem::create_directory(folder / "PALETTE.DEF");
+    expectBoxText("Could not write palette file PALETTE.DEF (Is a directory)");
     EXPECT_TRUE(sends(cmMakePaletteText));
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "PALETTE.DEF"));
+    EXPECT_TRUE(events->steps.empty()) << "the box was shown";
     EXPECT_TRUE(std::filesystem::is_empty(folder / "PALETTE.DEF"));
     EXPECT_EQ(TProgram::appPalette, 3);
-    EXPECT_EQ(display->frames.size(), frames) << "nothing drawn";
+
+    TSmallFileSystem small;
+    if (!small.mounted()) GTEST_SKIP() << "no full file system: " << small.whyNotMounted();
+    std::filesystem::current_path(small.path());
+    const std::string earlier = "an earlier export";
+    writeFile(small / "PALETTE.DEF", earlier);
+    small.fill();
+    expectBoxText("Could not write palette file PALETTE.DEF (No space left on device)");
+    EXPECT_TRUE(sends(cmMakePaletteText));
+    std::filesystem::current_path(folder);
+    EXPECT_TRUE(events->steps.empty()) << "the box was shown";
+    EXPECT_EQ(readFile(small / "PALETTE.DEF"), earlier);
+    EXPECT_EQ(TProgram::appPalette, 3);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "app/globals.h"
 #include "colour/application_palettes.h"
 #include "colour/requested_palette.h"
+#include "framework/controls/statictext.h"
 #include "framework/screen/screen.h"
 #include "tests/app/app_fixture.h"
 #include "tests/colour/palette_text.h"
+#include "tests/support/subviews.h"
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +102,21 @@ protected:
             EXPECT_TRUE(screenShows(text)) << "no box with: " << text;
             events->key(kbEnter);
         });
+    }
+    // Closes the box that the next wait finds, expecting its whole text, however it wraps.
+    void expectBoxText(const std::string& text) {
+        then([this, text] {
+            EXPECT_EQ(modalText(), text);
+            events->key(kbEnter);
+        });
+    }
+    // The text of the modal box in front, empty when there is none.
+    static std::string modalText() {
+        auto* box = dynamic_cast<TGroup*>(TProgram::application->current);
+        if (!box || !(box->state & sfModal)) return "";
+        for (TView* view : subviews(box))
+            if (auto* text = dynamic_cast<TStaticText*>(view)) return text->text;
+        return "";
     }
 
     std::filesystem::path folder;
