@@ -1,5 +1,6 @@
 // huedemo in xterm as it comes (no resource that touches keys), on an X server of its own:
-// Alt+letter reaches the program, and the terminal is left as it was found.
+// Alt+letter reaches the program, and the terminal is left as it was found, xterm's own Alt
+// setting included.
 #include "tests/e2e/process.h"
 #include "tests/e2e_app/program_scratch.h"
 #include <chrono>
@@ -139,6 +140,9 @@ TEST(Xterm, AltOpensTheMenuAndAltXEndsWithCodeZeroLeavingTheTerminalAsFound) {
                              "echo $? > code\n"
                              "stty -g > modes.after\n"
                              "printf '\\033[i'\n" // and after
+                             // What Alt+X sends now that xterm has its own setting back.
+                             "stty raw -echo\n"
+                             "dd bs=1 count=2 of=alt.after 2>/dev/null\n"
                              "exec sleep 600\n");
     XtermOnXvfb xterm(scratch, "run.sh");
     ASSERT_TRUE(waitUntil([&] { return xterm.log().find("HUEKIT/TINTREV") != std::string::npos; }))
@@ -158,5 +162,10 @@ TEST(Xterm, AltOpensTheMenuAndAltXEndsWithCodeZeroLeavingTheTerminalAsFound) {
     EXPECT_EQ(rowsOf(pages[0]), std::vector<std::string>{"a line the user had"});
     EXPECT_EQ(rowsOf(pages[1]), (std::vector<std::string>{"a line the user had", "",
                                                           "Thank you for using this demo program."}));
+    // xterm as it comes again: Alt+X is the 8-bit meta byte, as UTF-8 (ø).
+    ASSERT_TRUE(xterm.type({"alt+x"}));
+    fs::path alt = scratch.folder / "alt.after";
+    ASSERT_TRUE(waitUntil([&] { return readFile(alt).size() == 2; })) << readFile(alt);
+    EXPECT_EQ(readFile(alt), "\xc3\xb8");
 }
 } // namespace
