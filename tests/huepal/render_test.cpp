@@ -8,6 +8,7 @@
 #include "framework/screen/screen.h"
 #include "framework/screen/sgr.h"
 #include "tools/huepal/colour_names.h"
+#include "tools/huepal/input_files.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -139,7 +140,30 @@ TEST(HuepalCapture, TheColourDialogOpensOnTheChosenGroupAndItem) {
     const TScreenCells screen = captureScreen(builtInConfiguration(), request);
     EXPECT_TRUE(findText(screen, "Normal text")) << "the item list of the group";
     request.item = "no such item";
-    EXPECT_ANY_THROW(captureScreen(builtInConfiguration(), request));
+    EXPECT_THROW(captureScreen(builtInConfiguration(), request), TInputError);
+    request.item.clear();
+    EXPECT_TRUE(findText(captureScreen(builtInConfiguration(), request), "Normal text"))
+        << "a refused request leaves nothing behind";
+}
+
+TEST(HuepalCapture, AMenuByItsTitle) {
+    TCaptureRequest request;
+    request.screen = TScreenName::menus;
+    request.menu = "options";
+    EXPECT_TRUE(findText(captureScreen(builtInConfiguration(), request), "Change palettes"));
+    request.menu = "File";
+    EXPECT_THROW(captureScreen(builtInConfiguration(), request), TInputError);
+}
+
+TEST(HuepalRender, HtmlHasOneSpanPerRun) {
+    TScratchFolder folder("huepal-html");
+    const THuepalRun run = runHuepal({"render", "--screen", "windows", "--format", "html"},
+                                     folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    size_t runs = 0;
+    forEachRun(capture(TScreenName::windows, 0), [&runs](const TCellRun&) { ++runs; });
+    EXPECT_EQ(countOf(run.out, "<span "), runs);
+    EXPECT_NE(run.out.find("Help Window"), std::string::npos);
 }
 
 TEST(HuepalCapture, A50RowScreenFromTheSizeOrTheFilesMode) {

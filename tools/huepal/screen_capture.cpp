@@ -11,7 +11,6 @@
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
-#include "framework/views/desktop.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include <algorithm>
@@ -90,36 +89,61 @@ TScreenCells screenCells() {
     return picture;
 }
 
-// The place of the group and the item in the open colour dialog's lists.
-std::pair<int, int> colourDialogPlaces(const TCaptureRequest& request) {
-    auto* dialog = dynamic_cast<TColorDialog*>(TProgram::deskTop->current);
-    if (!dialog || !dialog->groups) throw std::logic_error("the colour dialog did not open");
+// Where the user finds what the request names: the group and the item in the colour dialog's
+// lists and the menu's title on the menu bar, all from the resources the program reads them
+// from. Looked up before the program starts, so that a name it does not have stops nothing
+// half-way.
+struct TPlaces {
+    int group = 0, item = 0, menu = 0;
+};
+
+void findColourDialogPlaces(TResourceFile& file, const TCaptureRequest& request, TPlaces& places) {
+    std::unique_ptr<TColorDialog, void (*)(TColorDialog*)> dialog(
+        file.get<TColorDialog>("ColorDlg"), [](TColorDialog* d) { TObject::destroy(d); });
+    if (!dialog || !dialog->groups) throw std::logic_error("the resources hold no colour dialog");
     int g = 0;
     for (TColorGroup* group = dialog->groups->groups; group; group = group->next, ++g) {
         if (!request.group.empty() && !sameName(group->name, request.group)) continue;
         int i = 0;
         for (TColorItem* item = group->items; item; item = item->next, ++i)
-            if (request.item.empty() || sameName(item->name, request.item)) return {g, i};
+            if (request.item.empty() || sameName(item->name, request.item)) {
+                places.group = g;
+                places.item = i;
+                return;
+            }
         throw TInputError("the colour dialog's group \"" + std::string(group->name) +
                           "\" has no item \"" + request.item + "\"");
     }
     throw TInputError("the colour dialog has no group \"" + request.group + "\"");
 }
 
-int menuPlace(const std::string& title) {
+void findMenuPlace(TResourceFile& file, const std::string& title, TPlaces& places) {
+    std::unique_ptr<TMenuBar, void (*)(TMenuBar*)> bar(
+        file.get<TMenuBar>("MenuBar"), [](TMenuBar* b) { TObject::destroy(b); });
+    if (!bar || !bar->menu) throw std::logic_error("the resources hold no menu bar");
     int place = 0;
-    for (TMenuItem* item = TProgram::menuBar->menu->items; item; item = item->next, ++place) {
+    for (TMenuItem* item = bar->menu->items; item; item = item->next, ++place) {
         const bool system = item->name && std::strchr(item->name, '\xF0');
-        if (item->name && (sameName(item->name, title) || (system && sameName("system", title))))
-            return place;
+        if (item->name && (sameName(item->name, title) || (system && sameName("system", title)))) {
+            places.menu = place;
+            return;
+        }
     }
     throw TInputError("the menu bar has no menu \"" + title + "\"");
 }
 
+TPlaces findPlaces(TResourceFile& file, const TCaptureRequest& request) {
+    TPlaces places;
+    if (request.screen == TScreenName::colors) findColourDialogPlaces(file, request, places);
+    if (request.screen == TScreenName::menus)
+        findMenuPlace(file, request.menu.empty() ? "Demo" : request.menu, places);
+    return places;
+}
+
 // What the user does from the start-up screen to reach the requested one; the step that
 // finds it captures it. resize: toggle the screen size first.
-void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, bool resize,
-                  TScreenCells& picture) {
+void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, const TPlaces& places,
+                  bool resize, TScreenCells& picture) {
     auto capture = [&picture] { picture = screenCells(); };
     // Closes the About box of the start and gives the screen its size.
     auto leaveAbout = [&input, resize] {
@@ -155,11 +179,10 @@ void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, bool re
         break;
     case TScreenName::colors:
         thenCommands({cmColors});
-        input.steps.push_back([&input, &request] {
-            auto [group, item] = colourDialogPlaces(request);
-            input.key(kbDown, group);
+        input.steps.push_back([&input, places] {
+            input.key(kbDown, places.group);
             input.key(kbAltI);
-            input.key(kbDown, item);
+            input.key(kbDown, places.item);
         });
         input.steps.push_back([&input, capture] {
             capture();
@@ -169,8 +192,8 @@ void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, bool re
     case TScreenName::menus:
         // Without a window the menu bar is active, its first title marked.
         input.steps.push_back(leaveAbout);
-        input.steps.push_back([&input, &request] {
-            input.key(kbRight, menuPlace(request.menu.empty() ? "Demo" : request.menu));
+        input.steps.push_back([&input, places] {
+            input.key(kbRight, places.menu);
             input.key(kbDown);
         });
         input.steps.push_back([&input, capture] {
@@ -189,7 +212,15 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     const TScratchConfiguration scratch(configuration);
     std::memcpy(configFileName, scratch.path.c_str(), scratch.path.size() + 1);
 
-    resourceFile = openOwnResources();
+    TResourceFile* resources = openOwnResources();
+    TPlaces places;
+    try {
+        places = findPlaces(*resources, request);
+    } catch (...) {
+        TObject::destroy(resources);
+        throw;
+    }
+    resourceFile = resources;
     static char programName[] = "huepal";
     static char* argv[] = {programName, nullptr};
     commandLineArgc = 1;
@@ -202,7 +233,7 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     TScreenCells picture;
     auto* app = new TPaletteDemoApp;
     const bool tall = TScreen::screenMode & smFont8x8;
-    scriptScreen(script, request, request.rows && (request.rows == 50) != tall, picture);
+    scriptScreen(script, request, places, request.rows && (request.rows == 50) != tall, picture);
     app->run();
     app->shutDown();
     TObject::destroy(app);
