@@ -57,7 +57,8 @@ struct ScratchDir {
 
 // The demo run by a shell that records the terminal modes before and after it.
 std::string recordedRun(const ScratchDir& dir) {
-    return "stty -g > " + dir.file("before") + "; " + demo + "; echo status=$?; stty -g > " +
+    return "echo output-before-the-demo; stty -g > " + dir.file("before") + "; " + demo +
+           "; echo status=$?; stty -g > " +
            dir.file("after") + "; echo done; read x";
 }
 
@@ -69,6 +70,8 @@ void expectTerminalAsFound(TmuxSession& s, const ScratchDir& dir) {
     EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "1");
     EXPECT_EQ(s.paneFormat("#{mouse_any_flag}"), "0");
     EXPECT_EQ(s.paneFormat("#{mouse_sgr_flag}"), "0");
+    // The normal screen is as the demo found it: nothing of it cleared.
+    EXPECT_EQ(s.capture().row(0).rfind("output-before-the-demo", 0), 0u) << s.capture().dump();
 }
 
 TEST(TermDemo, SixteenColourTerminalShowsPcColoursInAnsiOrder) {

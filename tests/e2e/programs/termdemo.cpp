@@ -89,7 +89,7 @@ int main() {
         bool redraw = false;
         while (TScreen::events().poll(e)) {
             if (e.what == evKeyDown && e.keyDown.keyCode == 'q') {
-                TScreen::suspend();
+                TScreen::giveBack();
                 return 0;
             }
             if (e.what == evKeyDown && e.keyDown.keyCode == 'x') std::abort();
