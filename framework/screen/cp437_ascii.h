@@ -6,6 +6,7 @@
 // Code page 437 for terminals whose locale is not UTF-8: every glyph as one printable ASCII
 // character, the closest there is ('?' only where nothing comes close). Row n holds the
 // glyphs 16n to 16n+15.
+// clang-format off
 inline constexpr std::string_view cp437Ascii =
     " oov****#o#??dd*" // 0x00
     "><|!PS-|^v><L-^v" // 0x10
@@ -23,6 +24,7 @@ inline constexpr std::string_view cp437Ascii =
     "+++++++++++#_##\"" // 0xD0
     "aBGpEoutOOOd8oen" // 0xE0
     "=+><()/~o..vn2# "; // 0xF0
+// clang-format on
 static_assert(cp437Ascii.size() == 256);
 
 // The VT100 line-drawing character for the shades, lines and frames of code page 437 (0xB0 to

@@ -45,8 +45,7 @@ TLineDrawingSet TLineDrawingSet::vt100() {
 }
 
 TLineDrawingSet TLineDrawingSet::fromTerminfo(std::string_view acsc, std::string_view smacs,
-                                              std::string_view rmacs,
-                                              std::string_view enacs) {
+                                              std::string_view rmacs, std::string_view enacs) {
     TLineDrawingSet set = vt100();
     if (smacs.empty() || rmacs.empty()) return set;
     set.enable = withoutPadding(enacs);
@@ -69,8 +68,8 @@ TGlyphEncoder::TGlyphEncoder(const TLineDrawingSet& lines)
     : enableLines(lines.enable), enterLines(lines.enter), leaveLines(lines.leave) {
     for (int c = 0; c < 256; ++c) {
         Glyph& g = glyphs[size_t(c)];
-        char drawn = cp437LineDrawing[size_t(c)] ? terminalByte(lines, cp437LineDrawing[size_t(c)])
-                                                 : 0;
+        char drawn =
+            cp437LineDrawing[size_t(c)] ? terminalByte(lines, cp437LineDrawing[size_t(c)]) : 0;
         g.bytes[0] = drawn ? drawn : cp437Ascii[size_t(c)];
         g.length = 1;
         // A blank looks the same in both sets.

@@ -1,8 +1,8 @@
 #include "framework/terminal/terminal_caps.h"
 #include "framework/screen/screen.h"
 #include "framework/terminal/terminfo.h"
-#include <clocale>
 #include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
 

@@ -13,7 +13,8 @@ struct TTerminalEnvironment {
     int terminfoColors;    // colours terminfo gives TERM, or -1 when TERM is not known to it
     int rows;              // the terminal's rows
     std::string codeset;   // the locale's character set (LC_CTYPE), as nl_langinfo names it
-    TLineDrawingSet lineDrawing; // terminfo's line-drawing set for TERM, or the VT100 one
+    // terminfo's line-drawing set for TERM, or the VT100 one
+    TLineDrawingSet lineDrawing;
 
     // Reads the process environment and terminfo.
     static TTerminalEnvironment current(int rows);

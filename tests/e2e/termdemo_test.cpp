@@ -58,8 +58,7 @@ struct ScratchDir {
 // The demo run by a shell that records the terminal modes before and after it.
 std::string recordedRun(const ScratchDir& dir) {
     return "echo output-before-the-demo; stty -g > " + dir.file("before") + "; " + demo +
-           "; echo status=$?; stty -g > " +
-           dir.file("after") + "; echo done; read x";
+           "; echo status=$?; stty -g > " + dir.file("after") + "; echo done; read x";
 }
 
 void expectTerminalAsFound(TmuxSession& s, const ScratchDir& dir) {

@@ -316,7 +316,8 @@ TEST(EndToEndLocale, UnderLangCFramesAreLineDrawingAndEveryByteIsAscii) {
     ASSERT_NE(out.find("exit code 0"), std::string::npos);
     EXPECT_NE(out.find("\x1b(0"), std::string::npos);
     for (size_t i = 0; i < out.size(); ++i)
-        ASSERT_LT((unsigned char)out[i], 0x80) << "byte " << int((unsigned char)out[i]) << " at " << i;
+        ASSERT_LT((unsigned char)out[i], 0x80)
+            << "byte " << int((unsigned char)out[i]) << " at " << i;
 }
 
 struct EarlyEnd {

@@ -87,9 +87,9 @@ public:
     // Types keys (xdotool names) at xterm's window, through the X server as a keyboard would.
     bool type(const std::vector<std::string>& keys) {
         if (window.empty() && !waitUntil([&] {
-                window = runCapture({"xdotool", "search", "--onlyvisible", "--pid",
-                                     std::to_string(xterm->pid())},
-                                    nullptr, env);
+                window = runCapture(
+                    {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(xterm->pid())},
+                    nullptr, env);
                 return !window.empty();
             }))
             return false;
@@ -149,9 +149,9 @@ TEST(Xterm, AltOpensTheMenuAndAltXEndsWithCodeZeroLeavingTheTerminalAsFound) {
         << xterm.log();
     // Enter closes the about box; Alt+O opens the Options menu, whose items show only there.
     ASSERT_TRUE(xterm.type({"Return", "alt+o"}));
-    ASSERT_TRUE(waitUntil(
-        [&] { return xterm.log().find("palette strings text file") != std::string::npos; }))
-        << "the Options menu did not open";
+    ASSERT_TRUE(waitUntil([&] {
+        return xterm.log().find("palette strings text file") != std::string::npos;
+    })) << "the Options menu did not open";
     ASSERT_TRUE(xterm.type({"Escape", "alt+x"}));
     ASSERT_TRUE(waitUntil([&] { return xterm.screens().size() == 2; })) << xterm.log();
     EXPECT_EQ(readFile(scratch.folder / "code"), "0\n");
@@ -160,8 +160,9 @@ TEST(Xterm, AltOpensTheMenuAndAltXEndsWithCodeZeroLeavingTheTerminalAsFound) {
     EXPECT_EQ(readFile(scratch.folder / "modes.after"), before);
     std::vector<std::string> pages = xterm.screens();
     EXPECT_EQ(rowsOf(pages[0]), std::vector<std::string>{"a line the user had"});
-    EXPECT_EQ(rowsOf(pages[1]), (std::vector<std::string>{"a line the user had", "",
-                                                          "Thank you for using this demo program."}));
+    EXPECT_EQ(rowsOf(pages[1]),
+              (std::vector<std::string>{"a line the user had", "",
+                                        "Thank you for using this demo program."}));
     // xterm as it comes again: Alt+X is the 8-bit meta byte, as UTF-8 (ø).
     ASSERT_TRUE(xterm.type({"alt+x"}));
     fs::path alt = scratch.folder / "alt.after";

@@ -77,7 +77,8 @@ std::map<std::string, Key> expectedKeys() {
         {"eacute", {0x82, 0}},
         {"odiaeresis", {0x94, 0}},
     };
-    const ushort plain[] = {kbF1, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
+    const ushort plain[] = {kbF1, kbF2, kbF3, kbF4,  kbF5,  kbF6,
+                            kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
     const ushort shifted[] = {kbShiftF1, kbShiftF2, kbShiftF3, kbShiftF4,  kbShiftF5,  kbShiftF6,
                               kbShiftF7, kbShiftF8, kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12};
     const ushort ctrl[] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4,  kbCtrlF5,  kbCtrlF6,

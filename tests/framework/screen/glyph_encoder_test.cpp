@@ -85,15 +85,28 @@ private:
             y = n - 1;
             x = std::max(params.size() > 1 ? params[1] : 0, 1) - 1;
             break;
-        case 'A': y -= n; break;
-        case 'B': y += n; break;
-        case 'C': x += n; break;
-        case 'D': x -= n; break;
+        case 'A':
+            y -= n;
+            break;
+        case 'B':
+            y += n;
+            break;
+        case 'C':
+            x += n;
+            break;
+        case 'D':
+            x -= n;
+            break;
         case 'J':
             cells.assign(cells.size(), Cell{});
             break;
-        case 'm': case 'l': case 'h': case 'q': break;
-        default: ADD_FAILURE() << "unknown CSI final at " << i;
+        case 'm':
+        case 'l':
+        case 'h':
+        case 'q':
+            break;
+        default:
+            ADD_FAILURE() << "unknown CSI final at " << i;
         }
         return i + 1;
     }
@@ -129,8 +142,8 @@ TEST(GlyphEncoder, AsciiModeShowsEveryGlyphAsItsStandInWithoutAnyByteAboveAscii)
     const TLineDrawingSet sets[] = {
         TLineDrawingSet::vt100(),
         // screen and tmux: SO/SI, after enacs has put the line-drawing set into G1
-        TLineDrawingSet::fromTerminfo("``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
-                                      "\x0e", "\x0f", "\x1b(B\x1b)0"),
+        TLineDrawingSet::fromTerminfo("``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0e",
+                                      "\x0f", "\x1b(B\x1b)0"),
     };
     for (const TLineDrawingSet& set : sets) {
         TRenderer renderer;
@@ -208,18 +221,18 @@ TEST(GlyphEncoder, Utf8ModeSendsNoC1CodePoint) {
 }
 
 TEST(GlyphEncoder, AfterTheTerminalWasGivenAwayTheSetIsShiftedAndEnabledAgain) {
-    TLineDrawingSet set = TLineDrawingSet::fromTerminfo("qq", "\x0e", "\x0f", "\x1b)0");
-    TGlyphEncoder encoder(set);
-    std::string out;
-    encoder.append(0xC4, out);
-    encoder.append(0xC4, out);
-    encoder.append('a', out);
-    EXPECT_EQ(out, "\x1b)0\x0eqq\x0f" "a");
+    const std::string enable = "\x1b)0", in = "\x0e", out = "\x0f";
+    TGlyphEncoder encoder(TLineDrawingSet::fromTerminfo("qq", in, out, enable));
+    std::string bytes;
+    encoder.append(0xC4, bytes);
+    encoder.append(0xC4, bytes);
+    encoder.append('a', bytes);
+    EXPECT_EQ(bytes, enable + in + "qq" + out + "a");
     encoder.invalidate();
-    out.clear();
-    encoder.append('a', out);
-    encoder.append(0xC4, out);
-    encoder.endFrame(out);
-    EXPECT_EQ(out, "\x0f" "a\x1b)0\x0eq\x0f");
+    bytes.clear();
+    encoder.append('a', bytes);
+    encoder.append(0xC4, bytes);
+    encoder.endFrame(bytes);
+    EXPECT_EQ(bytes, out + "a" + enable + in + "q" + out);
 }
 } // namespace
