@@ -16,8 +16,8 @@ constexpr int endingList[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIG
                               SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
                               SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
-// How long a child holding the terminal gets to end by the signal passed on, before SIGKILL.
-constexpr int childGraceMs = 1000;
+// How long a child holding the terminal gets to end by each signal passed on.
+constexpr int childGraceMs = 500;
 constexpr int childPollMs = 10;
 
 void sleepMs(int ms) {
@@ -178,21 +178,30 @@ void TTtyPort::endChild(int signal) {
             kill(-group, sig);
         else
             kill(pid, sig);
+        kill(pid, SIGCONT); // a stopped child would never see it
     };
+    // An interactive shell ignores SIGTERM; SIGHUP, the terminal's hang-up, ends it and the jobs
+    // it started; SIGKILL last, so that nothing of the program's is left behind.
     send(signal);
-    send(SIGCONT);
-    for (int waited = 0; waited < childGraceMs; waited += childPollMs) {
-        if (waitpid(pid, nullptr, WNOHANG) != 0) {
+    if (waitForChild(pid, childGraceMs)) return;
+    if (signal != SIGHUP) {
+        send(SIGHUP);
+        if (waitForChild(pid, childGraceMs)) return;
+    }
+    send(SIGKILL);
+    waitForChild(pid, -1);
+}
+
+bool TTtyPort::waitForChild(pid_t pid, int ms) {
+    for (int waited = 0; ms < 0 || waited < ms; waited += childPollMs) {
+        pid_t done = waitpid(pid, nullptr, WNOHANG);
+        if (done == pid || (done < 0 && errno == ECHILD)) {
             child = -1;
-            return;
+            return true;
         }
         sleepMs(childPollMs);
     }
-    // An interactive shell ignores SIGTERM: nothing of the program's is left behind.
-    send(SIGKILL);
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    child = -1;
+    return false;
 }
 
 void TTtyPort::end(int signal) {

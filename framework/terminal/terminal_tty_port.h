@@ -32,6 +32,9 @@ public:
     [[noreturn]] void end(int signal) override;
 
 private:
+    // Reaps the child within ms milliseconds (forever when negative); true once it is gone.
+    bool waitForChild(pid_t pid, int ms);
+
     int in = -1;
     int out = -1;
     termios saved{};

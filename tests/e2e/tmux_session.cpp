@@ -290,6 +290,21 @@ void TmuxSession::sendBytes(std::string_view bytes) {
     tmux(args);
 }
 
+void TmuxSession::paste(std::string_view bytes) {
+    char path[] = "/tmp/huedemo-paste-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("no file for the paste");
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    close(fd);
+    tmux({"load-buffer", "-b", "paste", path});
+    tmux({"paste-buffer", "-d", "-r", "-b", "paste", "-t", target});
+    unlink(path);
+}
+
 void TmuxSession::click(int x, int y, int button) {
     sendBytes(sgrMouse(button, x, y, 'M') + sgrMouse(button, x, y, 'm'));
 }

@@ -110,6 +110,9 @@ public:
     void sendLiteral(std::string_view text);
     // Raw bytes into the pane's input, e.g. a mouse report the terminal would send.
     void sendBytes(std::string_view bytes);
+    // Bytes pasted into the pane as they are (no bracketed-paste marks, no newline changed), as
+    // a terminal delivers a clipboard: one write into the pane's input, however long.
+    void paste(std::string_view bytes);
     // A mouse click in SGR form at the 0-based cell (x, y): press and release.
     void click(int x, int y, int button = 0);
     // Two clicks in one write, so that however slow the machine they arrive within the

@@ -1,0 +1,388 @@
+// The terminal after the ends a user or the system can force on the program: a paste that holds
+// Ctrl+Z with keys right behind it, every signal that ends a process, a signal while the DOS
+// shell runs. After each run: the tty modes (stty -g), the alternate screen, mouse reporting and
+// the cursor, and which processes are left.
+#include "tests/e2e/process.h"
+#include "tests/e2e/tmux_session.h"
+#include "tests/e2e_app/program_scratch.h"
+#include <algorithm>
+#include <csignal>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
+constexpr int runsPerRow = 20;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What /proc tells of a process; the first line of the file, or "" when there is none.
+std::string procLine(int pid, const std::string& file) {
+    std::string line;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    std::getline(in, line);
+    return line;
+}
+
+// The fields of /proc/<pid>/stat after the command name: state first, then parent, group,
+// session; empty when the process is gone.
+std::vector<std::string> statFields(int pid) {
+    std::string stat = procLine(pid, "stat");
+    size_t close = stat.rfind(')');
+    std::vector<std::string> fields;
+    if (close == std::string::npos) return fields;
+    std::istringstream rest(stat.substr(close + 1));
+    for (std::string f; rest >> f;)
+        fields.push_back(f);
+    return fields;
+}
+
+char processState(int pid) {
+    std::vector<std::string> f = statFields(pid);
+    return f.empty() ? 0 : f[0][0];
+}
+
+std::vector<int> childrenOf(int pid) {
+    std::istringstream in(procLine(pid, "task/" + std::to_string(pid) + "/children"));
+    std::vector<int> children;
+    for (int child; in >> child;)
+        children.push_back(child);
+    return children;
+}
+
+// The bytes the process has read so far; -1 once it is gone.
+long bytesRead(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long value = -1;
+    while (in >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+// Every process of the session but its leader (the pane's own process).
+std::vector<int> othersInSession(int leader) {
+    std::vector<int> others;
+    DIR* proc = opendir("/proc");
+    while (dirent* entry = proc ? readdir(proc) : nullptr) {
+        int pid = std::atoi(entry->d_name);
+        if (pid <= 0 || pid == leader) continue;
+        std::vector<std::string> f = statFields(pid);
+        if (f.size() > 3 && std::atoi(f[3].c_str()) == leader && f[0] != "Z") others.push_back(pid);
+    }
+    if (proc) closedir(proc);
+    return others;
+}
+
+// The tty's modes as stty -g gives them, read from outside the pane.
+std::string ttyModes(TmuxSession& s) {
+    return runCapture({"stty", "-g", "-F", s.paneFormat("#{pane_tty}")});
+}
+
+void expectTerminalRestored(TmuxSession& s, const std::string& before, const std::string& after) {
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before) << "tty modes";
+    EXPECT_EQ(s.paneFormat("#{alternate_on}"), "0");
+    EXPECT_EQ(s.paneFormat("#{mouse_any_flag}"), "0");
+    EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "1");
+}
+
+void expectTerminalTheProgramsOwn(TmuxSession& s) {
+    EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1");
+    EXPECT_EQ(s.paneFormat("#{mouse_any_flag}"), "1");
+    EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "0");
+}
+
+// Closes the About box; the program's pid, or -1.
+int closeAboutBox(TmuxSession& s, int parent) {
+    if (!s.waitForText(aboutTitle)) return -1;
+    s.sendKeys({"Enter"});
+    if (!s.waitFor([](const TmuxScreen& t) { return !t.contains(aboutTitle); })) return -1;
+    std::vector<int> children = childrenOf(parent);
+    return children.size() == 1 ? children[0] : -1;
+}
+
+// The program as a pane's own command, without job control: a wrapper notes the tty modes
+// before and after it, then its exit status, and stays. The wrapper ignores the interrupt keys,
+// which a paste may still hold when the program has ended.
+class Wrapped {
+public:
+    // shellCommand: what the DOS shell runs, as a line of sh; none when empty.
+    explicit Wrapped(const std::string& shellCommand = "") : scratch(HUEDEMO_PATH) {
+        shell = shellCommand.empty() ? "" : scratch.script("shell.sh", shellCommand);
+        launch("");
+    }
+
+    // A new run in the same folder, after the setup lines (ulimit, for one).
+    void launch(const std::string& setup) {
+        session.reset();
+        fs::remove(scratch.folder / "status");
+        std::string script = scratch.script(
+            "run.sh", "trap '' INT QUIT\nulimit -c 0\n" + setup + "\nstty -g > before\n./" +
+                          scratch.name +
+                          "\ns=$?\nstty -g > after\necho $s > status.new\nmv status.new "
+                          "status\nexec sleep 600\n");
+        TmuxOptions options;
+        options.workingDirectory(scratch.folder.string()).env("SHELL", shell);
+        session = std::make_unique<TmuxSession>("exec " + shellQuote(script), options);
+    }
+
+    bool start() {
+        pid = closeAboutBox(*session, session->panePid());
+        return pid > 0;
+    }
+    bool ended() const { return fs::exists(scratch.folder / "status"); }
+    std::optional<int> waitForStatus() {
+        if (!session->waitFor([&](const TmuxScreen&) { return ended(); })) return std::nullopt;
+        return std::atoi(readFile(scratch.folder / "status").c_str());
+    }
+    void expectRestored() {
+        expectTerminalRestored(*session, readFile(scratch.folder / "before"),
+                               readFile(scratch.folder / "after"));
+    }
+
+    ProgramScratch scratch;
+    std::string shell;
+    std::unique_ptr<TmuxSession> session;
+    int pid = -1;
+};
+
+// The program started from an interactive bash, with job control. Bash notes the status of
+// each command at its next prompt.
+class InShell {
+public:
+    InShell() : scratch(HUEDEMO_PATH) {
+        TmuxOptions options;
+        options.workingDirectory(scratch.folder.string()).env("SHELL", "");
+        session = std::make_unique<TmuxSession>(
+            "PS1='$ ' PROMPT_COMMAND='echo $? >> statuses' exec bash --norc --noprofile "
+            "--noediting -i",
+            options);
+    }
+
+    bool start() {
+        if (!session->waitFor([&](const TmuxScreen&) { return statuses().size() == 1; }))
+            return false;
+        before = ttyModes(*session);
+        session->sendLiteral("./" + scratch.name);
+        session->sendKeys({"Enter"});
+        pid = closeAboutBox(*session, session->panePid());
+        return pid > 0;
+    }
+    // The program's status as bash saw it: its end, or 128 + SIGTSTP for a stop.
+    std::optional<int> waitForStatus() {
+        if (!session->waitFor([&](const TmuxScreen&) { return statuses().size() >= 2; }))
+            return std::nullopt;
+        return statuses()[1];
+    }
+
+    ProgramScratch scratch;
+    std::unique_ptr<TmuxSession> session;
+    std::string before;
+    int pid = -1;
+
+private:
+    std::vector<int> statuses() const {
+        std::istringstream in(readFile(scratch.folder / "statuses"));
+        std::vector<int> all;
+        for (int status; in >> status;)
+            all.push_back(status);
+        return all;
+    }
+};
+
+std::string repeated(std::string_view unit, int times) {
+    std::string bytes;
+    for (int i = 0; i < times; ++i)
+        bytes += unit;
+    return bytes;
+}
+
+// Ctrl+Z with a killing key right behind it, many times over.
+std::string ctrlZThen(char key, int times) {
+    return repeated("\x1a" + std::string(50, key), times);
+}
+
+// Random bytes: every byte value, Ctrl+Z among them once in 256 on average.
+std::string randomBytes(size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(count, 0);
+    for (char& c : bytes)
+        c = char(random() & 0xff);
+    return bytes;
+}
+
+struct Race {
+    const char* name;
+    bool jobControl;
+    // The paste of the given run.
+    std::function<std::string(int)> paste;
+    // The signal the paste's keys raise on a cooked terminal; 0 for random bytes, whose keys
+    // may do anything the program offers (Alt+X among them).
+    int keySignal;
+};
+void PrintTo(const Race& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const Race races[] = {
+    {"CtrlZThenCtrlBackslash", false, [](int) { return ctrlZThen('\x1c', 1000); }, SIGQUIT},
+    {"CtrlZThenCtrlC", false, [](int) { return ctrlZThen('\x03', 1000); }, SIGINT},
+    {"RandomBytes", false, [](int run) { return randomBytes(8192, unsigned(run)); }, 0},
+    {"CtrlZThenCtrlBackslashInAShell", true, [](int) { return ctrlZThen('\x1c', 20); }, SIGQUIT},
+    {"CtrlZThenCtrlCInAShell", true, [](int) { return ctrlZThen('\x03', 20); }, SIGINT},
+};
+
+// Without job control the kernel discards every stop: the program runs on, with the terminal
+// its own, and the Ctrl+\ and Ctrl+C behind each Ctrl+Z are only keys. Then SIGTERM ends it.
+void raceWithoutJobControl(const Race& race, int run) {
+    Wrapped w;
+    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    const std::string bytes = race.paste(run);
+    // Each Ctrl+Z is a signal, not a byte to read.
+    const long toRead = long(bytes.size() - size_t(std::count(bytes.begin(), bytes.end(), '\x1a')));
+    const long before = bytesRead(w.pid);
+    w.session->paste(bytes);
+    ASSERT_TRUE(w.session->waitFor([&](const TmuxScreen&) {
+        return w.ended() || bytesRead(w.pid) >= before + toRead;
+    })) << "the program reads the whole paste";
+    if (!w.ended()) {
+        EXPECT_NE(processState(w.pid), 'T');
+        if (race.keySignal) expectTerminalTheProgramsOwn(*w.session);
+        kill(w.pid, SIGTERM);
+    }
+    std::optional<int> status = w.waitForStatus();
+    ASSERT_TRUE(status.has_value()) << w.session->capture().dump();
+    if (race.keySignal)
+        EXPECT_EQ(*status, 128 + SIGTERM);
+    else
+        EXPECT_TRUE(*status == 0 || *status == 128 + SIGTERM || *status == 128 + SIGINT ||
+                    *status == 128 + SIGQUIT)
+            << "status " << *status;
+    w.expectRestored();
+}
+
+// With job control the first Ctrl+Z stops the program, or a key behind it, once the terminal
+// is cooked again, ends it by its signal; the rest of the paste goes to the shell.
+void raceInAShell(const Race& race, int) {
+    InShell sh;
+    ASSERT_TRUE(sh.start()) << sh.session->capture().dump();
+    sh.session->paste(race.paste(0));
+    std::optional<int> status = sh.waitForStatus();
+    ASSERT_TRUE(status.has_value()) << sh.session->capture().dump();
+    if (*status == 128 + SIGTSTP)
+        EXPECT_EQ(processState(sh.pid), 'T');
+    else
+        EXPECT_EQ(*status, 128 + race.keySignal);
+    expectTerminalRestored(*sh.session, sh.before, ttyModes(*sh.session));
+    if (processState(sh.pid) == 'T') kill(sh.pid, SIGKILL);
+}
+
+class PasteRace : public testing::TestWithParam<Race> {};
+
+TEST_P(PasteRace, EndsStoppedRunningOrByTheSignalWithTheTerminalWhole) {
+    const Race& race = GetParam();
+    for (int run = 0; run < runsPerRow && !HasFailure(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        if (race.jobControl)
+            raceInAShell(race, run);
+        else
+            raceWithoutJobControl(race, run);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, PasteRace, testing::ValuesIn(races),
+                         [](const testing::TestParamInfo<Race>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct Signal {
+    const char* name;
+    int number;
+    bool ends; // else ignored: the program runs on
+};
+void PrintTo(const Signal& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const Signal signals[] = {
+    {"TERM", SIGTERM, true},     {"HUP", SIGHUP, true},   {"INT", SIGINT, true},
+    {"QUIT", SIGQUIT, true},     {"SEGV", SIGSEGV, true}, {"BUS", SIGBUS, true},
+    {"ILL", SIGILL, true},       {"FPE", SIGFPE, true},   {"ABRT", SIGABRT, true},
+    {"XCPU", SIGXCPU, true},     {"ALRM", SIGALRM, true}, {"USR1", SIGUSR1, true},
+    {"USR2", SIGUSR2, true},     {"TRAP", SIGTRAP, true}, {"SYS", SIGSYS, true},
+    {"VTALRM", SIGVTALRM, true}, {"PROF", SIGPROF, true}, {"PIPE", SIGPIPE, false},
+    {"XFSZ", SIGXFSZ, false},
+};
+
+class EverySignal : public testing::TestWithParam<Signal> {};
+
+TEST_P(EverySignal, ThatEndsTheProgramRestoresTheTerminalAndEndsWithItsStatus) {
+    const Signal& sig = GetParam();
+    Wrapped w;
+    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    kill(w.pid, sig.number);
+    // An ignored one leaves the program running: Alt+X ends it normally.
+    if (!sig.ends) w.session->sendKeys({"M-x"});
+    std::optional<int> status = w.waitForStatus();
+    ASSERT_TRUE(status.has_value()) << w.session->capture().dump();
+    EXPECT_EQ(*status, sig.ends ? 128 + sig.number : 0);
+    w.expectRestored();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EverySignal, testing::ValuesIn(signals),
+                         [](const testing::TestParamInfo<Signal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class DosShellChild : public testing::TestWithParam<Signal> {};
+
+// The shell has a job of its own in the background: it too goes with the program.
+TEST_P(DosShellChild, GoesWithTheProgramOnASignalAndNothingIsLeft) {
+    const Signal& sig = GetParam();
+    Wrapped w("PS1='dos$ ' exec bash --norc --noprofile -i\n");
+    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    w.session->sendKeys({"M-d"});
+    ASSERT_TRUE(w.session->waitForText("DOS shell"));
+    w.session->sendKeys({"Up", "Up", "Enter"});
+    ASSERT_TRUE(w.session->waitForText("dos$ ")) << w.session->capture().dump();
+    w.session->sendLiteral("sleep 600 &");
+    w.session->sendKeys({"Enter"});
+    ASSERT_TRUE(w.session->waitForText("[1] ")) << w.session->capture().dump();
+    kill(w.pid, sig.number);
+    std::optional<int> status = w.waitForStatus();
+    ASSERT_TRUE(status.has_value()) << w.session->capture().dump();
+    EXPECT_EQ(*status, 128 + sig.number);
+    w.expectRestored();
+    const int leader = w.session->panePid();
+    EXPECT_TRUE(w.session->waitFor([&](const TmuxScreen&) {
+        return othersInSession(leader).empty();
+    })) << "processes left: "
+        << othersInSession(leader).size();
+    for (int pid : othersInSession(leader))
+        kill(pid, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, DosShellChild,
+                         testing::Values(Signal{"TERM", SIGTERM, true},
+                                         Signal{"HUP", SIGHUP, true}),
+                         [](const testing::TestParamInfo<Signal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
