@@ -128,14 +128,14 @@ public:
         launch("");
     }
 
-    // A new run in the same folder, after the setup lines (ulimit, for one).
+    // A new run in the same folder; the setup lines (ulimit, for one) apply to the program alone.
     void launch(const std::string& setup) {
         session.reset();
         fs::remove(scratch.folder / "status");
         std::string script = scratch.script(
-            "run.sh", "trap '' INT QUIT\nulimit -c 0\n" + setup + "\nstty -g > before\n./" +
+            "run.sh", "trap '' INT QUIT\nulimit -c 0\nstty -g > before\n(" + setup + "\nexec ./" +
                           scratch.name +
-                          "\ns=$?\nstty -g > after\necho $s > status.new\nmv status.new "
+                          ")\ns=$?\nstty -g > after\necho $s > status.new\nmv status.new "
                           "status\nexec sleep 600\n");
         TmuxOptions options;
         options.workingDirectory(scratch.folder.string()).env("SHELL", shell);
@@ -384,5 +384,45 @@ INSTANTIATE_TEST_SUITE_P(Signals, DosShellChild,
                          [](const testing::TestParamInfo<Signal>& info) {
                              return std::string(info.param.name);
                          });
+
+// With SIGXFSZ ignored a write beyond the file size limit fails and says so: Save
+// configuration shows the error and the file saved before stays as it was.
+TEST(FileSizeLimit, SaveConfigurationShowsTheErrorAndKeepsTheFileSavedBefore) {
+    Wrapped w;
+    const fs::path config = w.scratch.folder / (w.scratch.name + ".CFG");
+    auto optionsMenu = [&](const char* itemKey) {
+        w.session->sendKeys({"M-o"});
+        ASSERT_TRUE(w.session->waitForText("Save configuration"));
+        w.session->sendKeys({itemKey});
+    };
+    auto save = [&] {
+        optionsMenu("s");
+        ASSERT_TRUE(w.session->waitForText(" Save Configuration "));
+        w.session->sendKeys({"Enter"});
+    };
+    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    save();
+    ASSERT_TRUE(w.session->waitFor([&](const TmuxScreen& t) {
+        return !t.contains(" Save Configuration ") && fs::exists(config);
+    })) << w.session->capture().dump();
+    const std::string saved = readFile(config);
+    w.session->sendKeys({"M-x"});
+    ASSERT_EQ(w.waitForStatus(), 0);
+
+    w.launch("ulimit -f 0");
+    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    optionsMenu("h"); // Change palettes: what would be saved now differs
+    save();
+    ASSERT_TRUE(w.session->waitForText("Could not save configuration file:"))
+        << w.session->capture().dump();
+    EXPECT_EQ(readFile(config), saved);
+    w.session->sendKeys({"Enter"});
+    ASSERT_TRUE(w.session->waitFor(
+        [](const TmuxScreen& t) { return !t.contains("Could not save configuration file:"); }));
+    w.session->sendKeys({"M-x"});
+    EXPECT_EQ(w.waitForStatus(), 0) << "not ended by SIGXFSZ";
+    EXPECT_EQ(readFile(config), saved);
+    w.expectRestored();
+}
 
 } // namespace
