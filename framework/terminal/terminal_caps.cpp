@@ -16,18 +16,36 @@ bool startsWith(const std::string& s, std::string_view prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
+// The character set a locale's name asks for: "en_US.UTF-8@euro" gives "UTF-8".
+std::string codesetOfName(std::string_view name) {
+    size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return "";
+    std::string_view rest = name.substr(dot + 1);
+    return std::string(rest.substr(0, rest.find('@')));
+}
+
 // The character set the user's locale gives LC_CTYPE. The program's own locale is put back
-// afterwards: nothing else in it may depend on the user's.
+// afterwards: nothing else in it may depend on the user's. A locale the system lacks (LANG
+// names one that was never generated, as on many a minimal system) is taken at its word: the
+// terminal was set up for what the name says.
 std::string localeCodeset() {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     std::string saved = current ? current : "C";
     std::string codeset;
-    if (std::setlocale(LC_CTYPE, "")) codeset = nl_langinfo(CODESET);
+    if (std::setlocale(LC_CTYPE, "")) {
+        codeset = nl_langinfo(CODESET);
+    } else {
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+            if (std::string name = envOr(variable); !name.empty()) {
+                codeset = codesetOfName(name);
+                break;
+            }
+    }
     std::setlocale(LC_CTYPE, saved.c_str());
     return codeset;
 }
 
-bool isUtf8(std::string codeset) {
+bool isUtf8(std::string_view codeset) {
     std::string folded;
     for (char c : codeset)
         if (c != '-' && c != '_') folded += char(std::tolower(uchar(c)));

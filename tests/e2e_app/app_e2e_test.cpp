@@ -320,6 +320,20 @@ TEST(EndToEndLocale, UnderLangCFramesAreLineDrawingAndEveryByteIsAscii) {
             << "byte " << int((unsigned char)out[i]) << " at " << i;
 }
 
+// A locale the system lacks is taken for what its name says: the terminal was set up for it.
+TEST(EndToEndLocale, AUtf8LocaleTheSystemLacksStillGetsUtf8) {
+    Scratch scratch(HUEDEMO_PATH);
+    TmuxOptions options = TmuxOptions().env("LANG", "xx_XX.UTF-8");
+    options.workingDirectory(scratch.folder.string());
+    TmuxSession s("./huedemo", options);
+    ASSERT_TRUE(s.waitForText(aboutTitle)) << s.capture().dump();
+    TmuxScreen about = s.capture();
+    auto title = about.find(" About ");
+    ASSERT_TRUE(title) << about.dump();
+    EXPECT_EQ(about.cell(title->first - 1, title->second).text, "═") << about.dump();
+    EXPECT_FALSE(about.cell(title->first - 1, title->second).lineDrawing);
+}
+
 struct EarlyEnd {
     const char* arguments;
     int exitCode;
