@@ -25,7 +25,9 @@ TConfiguration with(TConfiguration c, short palette, int index, uchar attr) {
 
 class Huepal : public testing::Test {
 protected:
-    THuepalRun huepal(const std::vector<std::string>& args) { return runHuepal(args, folder.path()); }
+    THuepalRun huepal(const std::vector<std::string>& args) {
+        return runHuepal(args, folder.path());
+    }
     void save(const std::string& name, const TConfiguration& c) {
         writeFile(folder / name, configurationBytes(c));
     }
@@ -67,28 +69,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HuepalCheck,
     testing::Values(
         TCheckCase{"clean", clean(), {}, "", 0},
-        TCheckCase{"invisible", with(clean(), 0, 2, 0x77), {},
+        TCheckCase{"invisible",
+                   with(clean(), 0, 2, 0x77),
+                   {},
                    "AllColor 2 Menus / Normal text: invisible, LightGray on LightGray (77), "
                    "contrast 1.00\n",
                    1},
-        TCheckCase{"low contrast", with(clean(), 2, 37, 0x76), {},
+        TCheckCase{"low contrast",
+                   with(clean(), 2, 37, 0x76),
+                   {},
                    "AllMonochrome 37 Gray Dialog Box / Normal text: low contrast, Brown on "
                    "LightGray (76), contrast 2.26\n",
                    1},
-        TCheckCase{"no item in the dialog", with(clean(), 3, 62, 0x38), {},
-                   "AllOther_3 62: low contrast, DarkGray on Cyan (38), contrast 2.60\n", 1},
+        TCheckCase{"no item in the dialog",
+                   with(clean(), 3, 62, 0x38),
+                   {},
+                   "AllOther_3 62: low contrast, DarkGray on Cyan (38), contrast 2.60\n",
+                   1},
         TCheckCase{"meant to show nothing", with(clean(), 0, 15, 0x11), {}, "", 0},
-        TCheckCase{"a higher minimum", with(clean(), 1, 1, 0x78), {"--min-ratio", "3.5"},
+        TCheckCase{"a higher minimum",
+                   with(clean(), 1, 1, 0x78),
+                   {"--min-ratio", "3.5"},
                    "AllBlackWhite 1 Desktop / Background: low contrast, DarkGray on LightGray "
                    "(78), contrast 3.21\n",
                    1},
         TCheckCase{"the default minimum", with(clean(), 1, 1, 0x78), {}, "", 0},
-        TCheckCase{"one palette", with(with(clean(), 0, 2, 0x77), 1, 2, 0x77),
+        TCheckCase{"one palette",
+                   with(with(clean(), 0, 2, 0x77), 1, 2, 0x77),
                    {"--palette", "AllBlackWhite"},
                    "AllBlackWhite 2 Menus / Normal text: invisible, LightGray on LightGray "
                    "(77), contrast 1.00\n",
                    1},
-        TCheckCase{"bright background", with(clean(), 0, 2, 0xFF), {"--palette=0"},
+        TCheckCase{"bright background",
+                   with(clean(), 0, 2, 0xFF),
+                   {"--palette=0"},
                    "AllColor 2 Menus / Normal text: invisible, White on White (FF), contrast "
                    "1.00\n",
                    1},
@@ -188,8 +202,9 @@ TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
         {{"diff", "a.CFG"}, "huepal diff: files are missing"},
         {{"dump", "a", "b"}, "huepal dump: too many files: 'b' is one more"},
         {{"render"}, "huepal render: --screen is missing"},
-        {{"render", "--screen", "desk"}, "huepal render: --screen takes about, windows, dialogs, "
-                                         "colors or menus, not 'desk'"},
+        {{"render", "--screen", "desk"},
+         "huepal render: --screen takes about, windows, dialogs, "
+         "colors or menus, not 'desk'"},
         {{"render", "--screen", "about", "--size", "80x43"},
          "huepal render: --size takes 80x25 or 80x50, not '80x43'"},
         {{"render", "--screen", "about", "--format", "png"},
@@ -233,10 +248,14 @@ TEST_F(Huepal, BadFilesAreRefusedWithTheirNameAndReason) {
         {"folder", "is a folder, not a file"},
     };
     const std::vector<std::vector<std::string>> commands = {
-        {"export", "@", "-o", "out"},       {"render", "@", "--screen", "about", "-o", "out"},
-        {"check", "@"},                     {"dump", "@", "-o", "out"},
-        {"build", "@", "-o", "out"},        {"diff", "@", "good.CFG"},
-        {"diff", "good.CFG", "@"},          {"export", "@", "--variant", "x", "-o", "out"},
+        {"export", "@", "-o", "out"},
+        {"render", "@", "--screen", "about", "-o", "out"},
+        {"check", "@"},
+        {"dump", "@", "-o", "out"},
+        {"build", "@", "-o", "out"},
+        {"diff", "@", "good.CFG"},
+        {"diff", "good.CFG", "@"},
+        {"export", "@", "--variant", "x", "-o", "out"},
     };
     for (const auto& command : commands)
         for (const auto& [file, reason] : files) {

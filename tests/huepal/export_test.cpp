@@ -42,8 +42,8 @@ TEST_F(HuepalExport, WritesWhatTheMenuCommandWritesForTheBuiltInPalettes) {
 TEST_F(HuepalExport, WritesWhatTheMenuCommandWritesForAnEditedConfiguration) {
     TConfiguration edited = builtInConfiguration();
     edited.palettes[0][0] = 0x1E;
-    edited.palettes[1][134] = 0x5A;  // the last entry of the standard part
-    edited.palettes[2][139] = 0xC4;  // in the extended part
+    edited.palettes[1][134] = 0x5A; // the last entry of the standard part
+    edited.palettes[2][139] = 0xC4; // in the extended part
     edited.palettes[3][157] = 0x00;
     edited.screenMode = ushort(smCO80 | smFont8x8);
     edited.selector = 2;

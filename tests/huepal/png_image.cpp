@@ -26,7 +26,7 @@ bool unfilter(std::vector<std::uint8_t>& data, size_t rowBytes, int height, int 
             const int a = i >= size_t(channels) ? row[i - size_t(channels)] : 0;
             const int b = above ? above[i] : 0;
             const int c = above && i >= size_t(channels) ? above[i - size_t(channels)] : 0;
-            const int add = filter == 0 ? 0
+            const int add = filter == 0   ? 0
                             : filter == 1 ? a
                             : filter == 2 ? b
                             : filter == 3 ? (a + b) / 2
@@ -69,8 +69,9 @@ bool readPng(std::string_view bytes, TPngImage& image, std::string& reason) {
     const size_t rowBytes = size_t(image.width) * size_t(channels);
     std::vector<std::uint8_t> data((rowBytes + 1) * size_t(image.height));
     uLongf size = data.size();
-    if (!channels || uncompress(data.data(), &size, reinterpret_cast<const Bytef*>(compressed.data()),
-                                compressed.size()) != Z_OK ||
+    if (!channels ||
+        uncompress(data.data(), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+                   compressed.size()) != Z_OK ||
         size != data.size() || !unfilter(data, rowBytes, image.height, channels)) {
         reason = "no image data that this reader takes";
         return false;

@@ -1,12 +1,12 @@
 // huepal render: the pictures come from the program's own screens, and a real SVG renderer
 // shows the VGA colours of the palette in effect where the screen has them.
+#include "framework/screen/screen.h"
+#include "framework/screen/sgr.h"
 #include "persist/configuration_record.h"
 #include "tests/app/scratch.h"
 #include "tests/huepal/huepal_run.h"
 #include "tests/huepal/png_image.h"
 #include "tests/huepal/screen_cells.h"
-#include "framework/screen/screen.h"
-#include "framework/screen/sgr.h"
 #include "tools/huepal/colour_names.h"
 #include "tools/huepal/input_files.h"
 #include <cstdlib>
@@ -157,8 +157,8 @@ TEST(HuepalCapture, AMenuByItsTitle) {
 
 TEST(HuepalRender, HtmlHasOneSpanPerRun) {
     TScratchFolder folder("huepal-html");
-    const THuepalRun run = runHuepal({"render", "--screen", "windows", "--format", "html"},
-                                     folder.path());
+    const THuepalRun run =
+        runHuepal({"render", "--screen", "windows", "--format", "html"}, folder.path());
     ASSERT_EQ(run.status, 0) << run.err;
     size_t runs = 0;
     forEachRun(capture(TScreenName::windows, 0), [&runs](const TCellRun&) { ++runs; });

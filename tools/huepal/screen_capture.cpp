@@ -118,8 +118,8 @@ void findColourDialogPlaces(TResourceFile& file, const TCaptureRequest& request,
 }
 
 void findMenuPlace(TResourceFile& file, const std::string& title, TPlaces& places) {
-    std::unique_ptr<TMenuBar, void (*)(TMenuBar*)> bar(
-        file.get<TMenuBar>("MenuBar"), [](TMenuBar* b) { TObject::destroy(b); });
+    std::unique_ptr<TMenuBar, void (*)(TMenuBar*)> bar(file.get<TMenuBar>("MenuBar"),
+                                                       [](TMenuBar* b) { TObject::destroy(b); });
     if (!bar || !bar->menu) throw std::logic_error("the resources hold no menu bar");
     int place = 0;
     for (TMenuItem* item = bar->menu->items; item; item = item->next, ++place) {
