@@ -15,6 +15,7 @@
 #include "tools/huepal/program_resources.h"
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -226,6 +227,9 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     commandLineArgc = 1;
     commandLineArgv = argv;
     requestedPalette = request.palette.value_or(-1);
+    // The generator as a program starts with it (unseeded is seeded with 1), where the help
+    // sample finds its place: the same in every capture of a process.
+    std::srand(1);
 
     auto input = std::make_unique<TScriptedInput>();
     TScriptedInput& script = *input;
