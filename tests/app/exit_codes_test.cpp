@@ -5,6 +5,7 @@
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include "tests/app/program_copy.h"
+#include "tests/support/case_names.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ std::string syntax(const std::string& program) {
 }
 
 struct EarlyEnd {
+    const char* name;
     std::vector<std::string> arguments;
     int exitCode;
     std::string badParameter; // state 3
@@ -47,14 +49,18 @@ TEST_P(ExitCode, TheMessageOfTheStateAloneAndTheCodeOfTheState) {
 
 const std::string tooLongName = "/C" + std::string(fileNameCapacity, 'c');
 
-INSTANTIATE_TEST_SUITE_P(Program, ExitCode,
-                         testing::Values(EarlyEnd{{"/Rmy.rsc"}, 1, ""},
-                                         EarlyEnd{{"-rmy.rsc", "foo"}, 1, ""},
-                                         EarlyEnd{{"/?"}, 2, ""}, EarlyEnd{{"/MB", "-?"}, 2, ""},
-                                         EarlyEnd{{"/Q", "/?"}, 3, "/Q"},
-                                         EarlyEnd{{"foo", "/MX"}, 3, "/MX"},
-                                         EarlyEnd{{"/M"}, 3, "/M"}, EarlyEnd{{"/"}, 3, "/"},
-                                         EarlyEnd{{"/MA", tooLongName}, 3, tooLongName}));
+INSTANTIATE_TEST_SUITE_P(
+    Program, ExitCode,
+    testing::Values(EarlyEnd{"MissingResourceFile", {"/Rmy.rsc"}, 1, ""},
+                    EarlyEnd{"MissingResourceFileBeforeAStrayWord", {"-rmy.rsc", "foo"}, 1, ""},
+                    EarlyEnd{"SyntaxRequest", {"/?"}, 2, ""},
+                    EarlyEnd{"SyntaxRequestAfterAGoodSwitch", {"/MB", "-?"}, 2, ""},
+                    EarlyEnd{"UnknownSwitchBeforeTheSyntaxRequest", {"/Q", "/?"}, 3, "/Q"},
+                    EarlyEnd{"UnknownPaletteLetterAfterAStrayWord", {"foo", "/MX"}, 3, "/MX"},
+                    EarlyEnd{"PaletteSwitchWithoutItsLetter", {"/M"}, 3, "/M"},
+                    EarlyEnd{"SlashAlone", {"/"}, 3, "/"},
+                    EarlyEnd{"ConfigurationNameTooLong", {"/MA", tooLongName}, 3, tooLongName}),
+    namedByCase);
 
 TEST(ProgramFiles, TheSyntaxShowsTheRunningProgramFileWhateverArgv0Says) {
     ProgramCopy copy(HUEDEMO_PROGRAM);

@@ -1,10 +1,12 @@
 #include "app/file_names.h"
+#include "tests/support/case_names.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
 
 struct ExtensionCase {
+    const char* name;
     const char* path;
     const char* withCfg;
     const char* stem;
@@ -23,16 +25,20 @@ TEST_P(Extension, IsReplacedOnTheFileNameOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, Extension,
-    testing::Values(ExtensionCase{"/demo/HUEDEMO.EXE", "/demo/HUEDEMO.CFG", "/demo/HUEDEMO"},
-                    ExtensionCase{"build/huedemo", "build/huedemo.CFG", "build/huedemo"},
-                    ExtensionCase{"/opt/v1.2/huedemo", "/opt/v1.2/huedemo.CFG",
+    testing::Values(ExtensionCase{"DosNameWithExtension", "/demo/HUEDEMO.EXE", "/demo/HUEDEMO.CFG",
+                                  "/demo/HUEDEMO"},
+                    ExtensionCase{"RelativePathWithoutExtension", "build/huedemo",
+                                  "build/huedemo.CFG", "build/huedemo"},
+                    ExtensionCase{"DotInAFolderName", "/opt/v1.2/huedemo", "/opt/v1.2/huedemo.CFG",
                                   "/opt/v1.2/huedemo"},
-                    ExtensionCase{"a.b.c", "a.b.CFG", "a.b"},
-                    ExtensionCase{"huedemo.", "huedemo.CFG", "huedemo"},
-                    ExtensionCase{"./huedemo", "./huedemo.CFG", "./huedemo"},
-                    ExtensionCase{"", ".CFG", ""}));
+                    ExtensionCase{"OnlyTheLastExtension", "a.b.c", "a.b.CFG", "a.b"},
+                    ExtensionCase{"TrailingDot", "huedemo.", "huedemo.CFG", "huedemo"},
+                    ExtensionCase{"DotFolderFirst", "./huedemo", "./huedemo.CFG", "./huedemo"},
+                    ExtensionCase{"EmptyPath", "", ".CFG", ""}),
+    namedByCase);
 
 struct FallbackCase {
+    const char* name;
     const char* resourceName;
     const char* programPath;
     bool fallback;
@@ -49,15 +55,18 @@ TEST_P(Fallback, ComparesThePathsWithoutExtensionsIgnoringCase) {
               GetParam().fallback);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, Fallback,
-                         testing::Values(FallbackCase{"/d/huedemo", "/d/huedemo", true},
-                                         FallbackCase{"/d/HUEDEMO.EXE", "/d/huedemo", true},
-                                         FallbackCase{"/D/HueDemo.rsc", "/d/huedemo.exe", true},
-                                         FallbackCase{"/d/huedemo.x.rsc", "/d/huedemo", false},
-                                         FallbackCase{"my.rsc", "/d/huedemo", false},
-                                         FallbackCase{"/d/huedemox", "/d/huedemo", false},
-                                         FallbackCase{"/d/huedem", "/d/huedemo", false},
-                                         FallbackCase{"", "/d/huedemo", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, Fallback,
+    testing::Values(
+        FallbackCase{"SamePath", "/d/huedemo", "/d/huedemo", true},
+        FallbackCase{"OtherCaseWithAnExtension", "/d/HUEDEMO.EXE", "/d/huedemo", true},
+        FallbackCase{"OtherCaseBothWithExtensions", "/D/HueDemo.rsc", "/d/huedemo.exe", true},
+        FallbackCase{"TwoExtensionsAreAnotherName", "/d/huedemo.x.rsc", "/d/huedemo", false},
+        FallbackCase{"AnotherName", "my.rsc", "/d/huedemo", false},
+        FallbackCase{"ALongerName", "/d/huedemox", "/d/huedemo", false},
+        FallbackCase{"AShorterName", "/d/huedem", "/d/huedemo", false},
+        FallbackCase{"NoName", "", "/d/huedemo", false}),
+    namedByCase);
 
 TEST(FileNames, BufferRoomCountsTheTerminator) {
     EXPECT_TRUE(fitsNameBuffer(std::string(fileNameCapacity - 1, 'a')));

@@ -1,5 +1,6 @@
 #include "app/file_names.h"
 #include "app/switches.h"
+#include "tests/support/case_names.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ TSwitches read(std::vector<std::string> args) {
 }
 
 struct PaletteCase {
+    const char* name;
     const char* argument;
     short palette;
 };
@@ -31,12 +33,18 @@ TEST_P(PaletteSwitch, ChoosesThePaletteWithAnyCaseAndEitherPrefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, PaletteSwitch,
-                         testing::Values(PaletteCase{"/MC", 0}, PaletteCase{"/mb", 1},
-                                         PaletteCase{"-MB", 1}, PaletteCase{"-mB", 1},
-                                         PaletteCase{"/Mm", 2}, PaletteCase{"-ma", 3},
-                                         PaletteCase{"/MCX", 0}, PaletteCase{"/MAxyz", 3}));
+                         testing::Values(PaletteCase{"SlashMCIsAllColor", "/MC", 0},
+                                         PaletteCase{"LowerCaseMbIsAllBlackWhite", "/mb", 1},
+                                         PaletteCase{"DashMBIsAllBlackWhite", "-MB", 1},
+                                         PaletteCase{"MixedCaseMBIsAllBlackWhite", "-mB", 1},
+                                         PaletteCase{"MixedCaseMMIsAllMonochrome", "/Mm", 2},
+                                         PaletteCase{"DashLowerCaseMaIsAllOther3", "-ma", 3},
+                                         PaletteCase{"ALetterMoreIsIgnored", "/MCX", 0},
+                                         PaletteCase{"LettersMoreAreIgnored", "/MAxyz", 3}),
+                         namedByCase);
 
 struct BadCase {
+    const char* name;
     std::vector<std::string> args;
     int badArgument;
 };
@@ -56,12 +64,16 @@ TEST_P(BadParameter, EndsTheReadingAtTheFirstBadSwitch) {
 
 const std::string tooLong = std::string(fileNameCapacity, 'x');
 
-INSTANTIATE_TEST_SUITE_P(Switches, BadParameter,
-                         testing::Values(BadCase{{"/MX"}, 1}, BadCase{{"/M"}, 1}, BadCase{{"/"}, 1},
-                                         BadCase{{"-"}, 1}, BadCase{{"/Q", "/?"}, 1},
-                                         BadCase{{"foo", "/MB", "-x"}, 3},
-                                         BadCase{{"/C" + tooLong}, 1},
-                                         BadCase{{"/MB", "/r" + tooLong}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Switches, BadParameter,
+    testing::Values(BadCase{"UnknownPaletteLetter", {"/MX"}, 1},
+                    BadCase{"PaletteSwitchWithoutItsLetter", {"/M"}, 1},
+                    BadCase{"SlashAlone", {"/"}, 1}, BadCase{"DashAlone", {"-"}, 1},
+                    BadCase{"UnknownSwitchBeforeTheSyntaxRequest", {"/Q", "/?"}, 1},
+                    BadCase{"UnknownSwitchAfterAStrayWordAndAGoodSwitch", {"foo", "/MB", "-x"}, 3},
+                    BadCase{"ConfigurationNameTooLong", {"/C" + tooLong}, 1},
+                    BadCase{"ResourceNameTooLongAfterAGoodSwitch", {"/MB", "/r" + tooLong}, 2}),
+    namedByCase);
 
 TEST(Switches, SyntaxRequestWinsOverEarlierSwitchesButNotOverAnEarlierBadOne) {
     EXPECT_EQ(read({"/MB", "/?"}).outcome, TSwitches::syntaxRequested);

@@ -3,6 +3,7 @@
 // it was found. Each run uses a copy of the program and its RSC file in a folder of its own.
 #include "tests/e2e/tmux_session.h"
 #include "tests/e2e_app/program_scratch.h"
+#include "tests/support/case_names.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -95,7 +96,10 @@ TEST_P(EndToEndDeliverables, StartsWithTheAboutBoxAndEndsWithTheFarewellAndCodeZ
     expectModesKept(scratch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, EndToEndDeliverables, testing::Values(HUEDEMO_PATH, HUEDEMOX_PATH));
+INSTANTIATE_TEST_SUITE_P(Both, EndToEndDeliverables, testing::Values(HUEDEMO_PATH, HUEDEMOX_PATH),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return fs::path(info.param).filename().string();
+                         });
 
 TEST(EndToEndStartup, AStrayParameterGetsAnErrorBoxBeforeTheAboutBox) {
     Scratch scratch(HUEDEMO_PATH);
@@ -335,6 +339,7 @@ TEST(EndToEndLocale, AUtf8LocaleTheSystemLacksStillGetsUtf8) {
 }
 
 struct EarlyEnd {
+    const char* name;
     const char* arguments;
     int exitCode;
     std::vector<std::string> message; // with PROGRAM for the program's path
@@ -364,10 +369,15 @@ TEST_P(EndToEndEarlyEnds, WriteTheirMessageOnACleanConsoleWithoutTouchingTheTerm
 
 INSTANTIATE_TEST_SUITE_P(
     States, EndToEndEarlyEnds,
-    testing::Values(
-        EarlyEnd{"/Rmy.rsc", 1, {"Could not locate or open resource file: my.rsc"}},
-        EarlyEnd{"-?", 2, {"Command line syntax:", "PROGRAM" + usage}},
-        EarlyEnd{
-            "/Q /?", 3, {"Bad parameter: /Q", "", "Command line syntax:", "PROGRAM" + usage}}));
+    testing::Values(EarlyEnd{"MissingResourceFile",
+                             "/Rmy.rsc",
+                             1,
+                             {"Could not locate or open resource file: my.rsc"}},
+                    EarlyEnd{"SyntaxRequest", "-?", 2, {"Command line syntax:", "PROGRAM" + usage}},
+                    EarlyEnd{"UnknownSwitchBeforeTheSyntaxRequest",
+                             "/Q /?",
+                             3,
+                             {"Bad parameter: /Q", "", "Command line syntax:", "PROGRAM" + usage}}),
+    namedByCase);
 
 } // namespace

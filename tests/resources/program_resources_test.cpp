@@ -4,6 +4,7 @@
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include "tests/support/case_names.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -132,10 +133,18 @@ void expectStatusLine(TStatusLine* line) {
 }
 
 // Each place where the program finds its resources: behind its own image, and the RSC file.
-class ProgramResources : public ::testing::TestWithParam<const char*> {};
+struct Place {
+    const char* name;
+    const char* path;
+};
+void PrintTo(const Place& p, std::ostream* os) {
+    *os << p.path;
+}
+
+class ProgramResources : public ::testing::TestWithParam<Place> {};
 
 TEST_P(ProgramResources, HoldTheMenuBarAndStatusLineWithTheKeysInOrder) {
-    auto* file = new TResourceFile(new ifpstream(GetParam()));
+    auto* file = new TResourceFile(new ifpstream(GetParam().path));
     std::vector<std::string> keys;
     for (ccIndex i = 0; i < file->count(); ++i)
         keys.emplace_back(file->keyAt(i));
@@ -152,7 +161,10 @@ TEST_P(ProgramResources, HoldTheMenuBarAndStatusLineWithTheKeysInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ProgramResources,
-                         ::testing::Values(PROBE_PROGRAM, PROBE_RSC, BUILT_RSC));
+                         ::testing::Values(Place{"BehindTheProgramImage", PROBE_PROGRAM},
+                                           Place{"RscFileBesideTheProgram", PROBE_RSC},
+                                           Place{"RscFileOfTheBuild", BUILT_RSC}),
+                         namedByCase);
 
 TEST(ProgramResources, TheRunningProgramReadsItsOwnResources) {
     EXPECT_EQ(std::system(PROBE_PROGRAM), 0);

@@ -1,4 +1,5 @@
 #include "tests/framework/controls/scripted_app.h"
+#include "tests/support/case_names.h"
 #include <string>
 
 namespace {
@@ -76,6 +77,7 @@ TEST_F(MenuBarTest, BoxShowsItemsKeyTextsSeparatorsAndTheSelectionBar) {
 
 // A letter in an open menu chooses the first item with that shortcut.
 struct LetterCase {
+    const char* name;
     ushort key;
     ushort expected;
 };
@@ -89,12 +91,13 @@ TEST_P(MenuLetterTest, ChoosesTheFirstItemWithTheLetter) {
     EXPECT_EQ(app.commands, std::vector<ushort>{GetParam().expected});
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoMenu, MenuLetterTest,
-                         ::testing::Values(LetterCase{'d', cmTestGrayDialog},
-                                           LetterCase{'D', cmTestGrayDialog},
-                                           LetterCase{'b', cmTestBlue},
-                                           LetterCase{'G', cmTestGray}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    DemoMenu, MenuLetterTest,
+    ::testing::Values(LetterCase{"SharedLetterInLowerCase", 'd', cmTestGrayDialog},
+                      LetterCase{"SharedLetterInUpperCase", 'D', cmTestGrayDialog},
+                      LetterCase{"LetterInLowerCase", 'b', cmTestBlue},
+                      LetterCase{"LetterInUpperCase", 'G', cmTestGray}),
+    namedByCase);
 
 TEST_F(MenuBarTest, AltSpaceOpensTheMenuTitledWithCharacterF0) {
     term.key(kbAltSpace);
