@@ -3,6 +3,7 @@
 // setting included.
 #include "tests/e2e/process.h"
 #include "tests/e2e_app/program_scratch.h"
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,12 @@ public:
 
     // What xterm was sent so far.
     std::string log() const { return readFile(dir / "log"); }
+    // How many screens xterm has printed whole: each ends in a form feed, and one being
+    // written has none yet.
+    long screensPrinted() const {
+        const std::string printed = readFile(dir / "screens");
+        return std::count(printed.begin(), printed.end(), '\f');
+    }
     // The screens xterm printed, one page each.
     std::vector<std::string> screens() const {
         std::vector<std::string> pages;
@@ -153,7 +160,7 @@ TEST(Xterm, AltOpensTheMenuAndAltXEndsWithCodeZeroLeavingTheTerminalAsFound) {
         return xterm.log().find("palette strings text file") != std::string::npos;
     })) << "the Options menu did not open";
     ASSERT_TRUE(xterm.type({"Escape", "alt+x"}));
-    ASSERT_TRUE(waitUntil([&] { return xterm.screens().size() == 2; })) << xterm.log();
+    ASSERT_TRUE(waitUntil([&] { return xterm.screensPrinted() == 2; })) << xterm.log();
     EXPECT_EQ(readFile(scratch.folder / "code"), "0\n");
     std::string before = readFile(scratch.folder / "modes.before");
     EXPECT_FALSE(before.empty());

@@ -99,11 +99,12 @@ std::vector<TPictureCase> pictureCases() {
     }
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Screens, HuepalSvg, testing::ValuesIn(pictureCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.screen) +
-                                    std::to_string(info.param.palette);
-                         });
+// The screen and the palette it is drawn in.
+std::string pictureName(const testing::TestParamInfo<TPictureCase>& info) {
+    constexpr const char* palettes[] = {"AllColor", "AllBlackWhite", "AllMonochrome", "AllOther3"};
+    return std::string(info.param.screen) + "In" + palettes[info.param.palette];
+}
+INSTANTIATE_TEST_SUITE_P(Screens, HuepalSvg, testing::ValuesIn(pictureCases()), pictureName);
 
 TEST(HuepalCapture, DrawsTheProgramsScreensWithTheirMarks) {
     const TScreenCells about = capture(TScreenName::about, 0);
