@@ -42,7 +42,7 @@ public:
     void menuBar(uchar attr) {
         fill(0, 0, w, 1, ' ', attr);
         text(2, 0, "File  Window  Options  Samples  Help", attr);
-        text(3, 0, "F", 0x74);
+        text(2, 0, "F", 0x74);
     }
     void statusLine(uchar attr) {
         fill(0, h - 1, w, 1, ' ', attr);

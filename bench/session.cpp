@@ -6,6 +6,7 @@
 #include "framework/events/event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/streams/resourcefile.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -78,7 +79,15 @@ public:
     using TMemoryDisplay::TMemoryDisplay;
     void render(const ushort* cells, int w, int h, const TCursor& c, bool whole,
                 const TDamage& d) override {
-        if (frames) frames->emplace_back(cells, cells + size_t(w) * size_t(h));
+        // A smaller screen (25 rows on 50) shows on a display of the full size, black below.
+        if (frames) {
+            TFrame frame(size_t(displaySize.x) * size_t(displaySize.y), makeCell(' ', 0x07));
+            for (int y = 0; y < std::min(h, displaySize.y); ++y)
+                std::copy(cells + size_t(y) * size_t(w),
+                          cells + size_t(y) * size_t(w) + std::min(w, displaySize.x),
+                          frame.begin() + long(y) * displaySize.x);
+            frames->push_back(std::move(frame));
+        }
         TMemoryDisplay::render(cells, w, h, c, whole, d);
     }
     std::vector<TFrame>* frames = nullptr; // where the frames are kept, if anywhere
