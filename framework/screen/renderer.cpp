@@ -1,4 +1,5 @@
 #include "framework/screen/renderer.h"
+#include "framework/screen/row_move.h"
 #include <algorithm>
 #include <array>
 
@@ -21,6 +22,10 @@ void appendMotion(std::string& out, int n, char final) {
 }
 } // namespace
 
+TRenderer::TRenderer() {
+    buildVisualTables();
+}
+
 void TRenderer::setTerminalSize(int columns, int rows) {
     if (columns != termColumns || rows != termRows) invalidate();
     termColumns = std::max(columns, 1);
@@ -31,6 +36,7 @@ void TRenderer::setStyle(TColorStyle newStyle, bool newGreys) {
     if (newStyle != style || newGreys != greys) invalidate();
     style = newStyle;
     greys = newGreys && newStyle != TColorStyle::monochrome;
+    buildVisualTables();
 }
 
 void TRenderer::setGlyphEncoder(const TGlyphEncoder& encoder) {
@@ -48,7 +54,7 @@ void TRenderer::invalidate() {
 
 // The cell as the terminal would show it: cells that look alike become equal, so that the
 // diff skips them. A blank keeps only its background, whatever its foreground.
-ushort TRenderer::visualCell(ushort cell) const {
+ushort TRenderer::slowVisualCell(ushort cell) const {
     uchar ch = cellChar(cell), a = cellAttr(cell);
     if (style == TColorStyle::monochrome) {
         uchar fx = monoEffects(a);
@@ -63,15 +69,31 @@ ushort TRenderer::visualCell(ushort cell) const {
     return makeCell(ch, a);
 }
 
+// visualCell by table, as every changed cell of every frame goes through it.
+void TRenderer::buildVisualTables() {
+    for (int a = 0; a < 256; ++a) {
+        ushort glyph = slowVisualCell(makeCell('A', uchar(a)));
+        ushort blank = slowVisualCell(makeCell(blankChar, uchar(a)));
+        glyphAttr[size_t(a)] = cellChar(glyph) == blankChar ? noGlyph : cellAttr(glyph);
+        blankAttr[size_t(a)] = cellAttr(blank);
+    }
+}
+
 void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor, bool whole,
                        const TDamage* damage, std::string& out) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     bool all =
         whole || shown.empty() || w != width || h != height || !damage || damage->rows() != h;
-    if (whole || shown.empty() || w != width || h != height) startWholeFrame(cells, w, h, out);
+    TRowMove moved;
+    nextFirst = 0;
+    nextLast = -1;
+    if (whole || shown.empty() || w != width || h != height)
+        startWholeFrame(cells, w, h, out);
+    else
+        moved = moveRows(cells, all ? nullptr : damage, out);
     for (int y = 0; y < h; ++y) {
-        if (all) {
+        if (all || (y >= moved.top && y <= moved.bottom)) {
             writeSpan(cells, y, 0, w, out);
             continue;
         }
@@ -80,6 +102,73 @@ void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor,
     }
     placeCursor(cursor, out);
     glyphs.endFrame(out);
+}
+
+// Moves rows that scrolled as a block with line deletes and inserts, so that the diff below
+// writes only what the move did not bring. Plain VT102 (every terminal of interest has IL and
+// DL); a delete then an insert stands for a scroll region, which would home the cursor.
+TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::string& out) {
+    // Lines are as wide as the terminal: beside a narrower screen, blanks would show colour.
+    if (width != termColumns || height > termRows) return {};
+    // Rows written across most of their width, the only ones a move can have brought.
+    int first = height, last = -1, wide = 0;
+    for (int y = 0; y < height; ++y) {
+        const TDamage::Span* s = damage ? &damage->row(y) : nullptr;
+        int written = s ? s->end - s->begin : width;
+        if (written <= 0) continue;
+        first = std::min(first, y);
+        last = y;
+        wide += written * 2 >= width;
+    }
+    if (wide < 3) return {};
+    next.resize(shown.size());
+    for (int y = first; y <= last; ++y) {
+        size_t row = size_t(y) * size_t(width);
+        const TDamage::Span* s = damage ? &damage->row(y) : nullptr;
+        if (s && s->begin >= s->end)
+            std::copy(&shown[row], &shown[row] + width, &next[row]); // unwritten: unchanged
+        else
+            for (size_t i = row; i < row + size_t(width); ++i)
+                next[i] = visualCell(cells[i]);
+    }
+    nextFirst = first;
+    nextLast = last;
+    uchar erase = eraseAttr();
+    ushort blank = blankOf(erase);
+    TRowMove move = findRowMove(shown.data(), next.data(), width, first, last, blank);
+    if (!move) return move;
+    appendSgr(out, attr, erase, style);
+    attr = erase;
+    int n = std::abs(move.shift);
+    // Up: delete at the top, insert below the region to put back what the delete pulled up.
+    // Down: delete below the region first, then insert at the top.
+    bool toBottom = move.bottom == termRows - 1;
+    auto lines = [&](int y, char op) {
+        moveTo(0, y, out);
+        appendMotion(out, n, op);
+    };
+    if (move.shift < 0) {
+        lines(move.top, 'M');
+        if (!toBottom) lines(move.bottom - n + 1, 'L');
+    } else {
+        if (!toBottom) lines(move.bottom - n + 1, 'M');
+        lines(move.top, 'L');
+    }
+    applyRowMove(move, shown.data(), width, blank);
+    return move;
+}
+
+// The attribute the terminal erases in for a move: the one in force where it will do.
+uchar TRenderer::eraseAttr() const {
+    if (style == TColorStyle::monochrome || attr < 0) return 0x07;
+    // The Linux console's bright backgrounds are its blink attribute, which erases leave out.
+    if (style == TColorStyle::linuxConsole) return uchar(attr & 0x7F);
+    return uchar(attr);
+}
+
+ushort TRenderer::blankOf(uchar eraseAttr) const {
+    return style == TColorStyle::monochrome ? makeCell(blankChar, 0x07)
+                                            : makeCell(blankChar, eraseAttr & 0xF0);
 }
 
 // Clears the terminal in the most common blank colour and treats it as the last frame, so the
@@ -92,9 +181,7 @@ void TRenderer::startWholeFrame(const ushort* cells, int w, int h, std::string& 
     appendSgr(out, attr, fill, style);
     attr = fill;
     out += "\x1b[2J";
-    ushort blank = style == TColorStyle::monochrome ? makeCell(blankChar, 0x07)
-                                                    : makeCell(blankChar, fill & 0xF0);
-    shown.assign(size_t(w) * size_t(h), blank);
+    shown.assign(size_t(w) * size_t(h), blankOf(fill));
 }
 
 uchar TRenderer::pickFillAttr(const ushort* cells) const {
@@ -115,8 +202,9 @@ uchar TRenderer::pickFillAttr(const ushort* cells) const {
 // Writes the cells of [x1, x2) on row y that differ from what the terminal shows.
 void TRenderer::writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out) {
     size_t row = size_t(y) * size_t(width);
+    bool ready = y >= nextFirst && y <= nextLast;
     for (int x = x1; x < x2; ++x) {
-        ushort now = visualCell(cells[row + size_t(x)]);
+        ushort now = ready ? next[row + size_t(x)] : visualCell(cells[row + size_t(x)]);
         ushort& was = shown[row + size_t(x)];
         if (now == was) continue;
         was = now;

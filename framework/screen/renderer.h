@@ -1,7 +1,9 @@
 #pragma once
 #include "framework/screen/display.h"
 #include "framework/screen/glyph_encoder.h"
+#include "framework/screen/row_move.h"
 #include "framework/screen/sgr.h"
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 // terminal device, so that tests and benchmarks call it directly.
 class TRenderer {
 public:
+    TRenderer();
     // The terminal's size: the renderer must know where the terminal wraps.
     void setTerminalSize(int columns, int rows);
     // How attributes are shown; greys: as a black-and-white adapter (colour styles only).
@@ -24,7 +27,18 @@ public:
                 const TDamage* damage, std::string& out);
 
 private:
-    ushort visualCell(ushort cell) const;
+    ushort slowVisualCell(ushort cell) const;
+    void buildVisualTables();
+    ushort visualCell(ushort cell) const {
+        uchar ch = cellChar(cell), a = cellAttr(cell);
+        ushort glyph = glyphAttr[a];
+        if (glyph == noGlyph || ch == 0x00 || ch == 0x20 || ch == 0xFF)
+            return makeCell(' ', blankAttr[a]);
+        return makeCell(ch, uchar(glyph));
+    }
+    TRowMove moveRows(const ushort* cells, const TDamage* damage, std::string& out);
+    uchar eraseAttr() const;
+    ushort blankOf(uchar eraseAttr) const;
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
     void writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out);
@@ -38,8 +52,14 @@ private:
     bool greys = false;
     int termColumns = 80, termRows = 25;
     int width = 0, height = 0;
+    // How each attribute shows on a glyph (noGlyph: as a blank, hidden) and on a blank.
+    static constexpr ushort noGlyph = 0x100;
+    std::array<ushort, 256> glyphAttr;
+    std::array<uchar, 256> blankAttr;
     std::vector<ushort> shown; // what the terminal shows, as visual cells
-    int attr = unknownAttr;    // the terminal's SGR state
+    std::vector<ushort> next;  // rows [nextFirst, nextLast] of the frame, as visual cells
+    int nextFirst = 0, nextLast = -1;
+    int attr = unknownAttr; // the terminal's SGR state
     int curX = -1,
         curY = -1;         // the terminal's cursor; -1: unknown; curX == termColumns: wrap pending
     int cursorShown = -1;  // -1 unknown, 0 hidden, 1 shown

@@ -139,7 +139,9 @@ TmuxScreen TmuxScreen::parse(std::string_view captured, int width, int height) {
     TmuxScreen s;
     s.w = width;
     s.h = height;
-    s.rows.assign(size_t(height), std::vector<TmuxCell>(size_t(width)));
+    TmuxCell unreported;
+    unreported.unreported = true;
+    s.rows.assign(size_t(height), std::vector<TmuxCell>(size_t(width), unreported));
     TmuxCell attrs;
     int y = 0, x = 0;
     for (size_t i = 0; i < captured.size() && y < height;) {

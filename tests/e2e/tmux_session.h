@@ -35,6 +35,9 @@ struct TmuxCell {
     TmuxColor fg, bg;
     bool bold = false, underline = false, reverse = false, hidden = false, blink = false;
     bool lineDrawing = false; // text is a VT100 line-drawing character ('q' a horizontal line)
+    // Not in the capture: tmux leaves out the erased cells at a row's end, whose background
+    // it keeps but does not report.
+    bool unreported = false;
 };
 
 // One capture of the pane: rows of cells.

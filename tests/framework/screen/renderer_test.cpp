@@ -163,3 +163,31 @@ TEST_F(RendererTest, OneByOneFrameWorks) {
     EXPECT_NE(out.find('x'), std::string::npos);
 }
 } // namespace
+
+namespace {
+// Text rows scrolled up by one: a line delete at the top brings them, and only the new last
+// row is written; beside a narrower screen the lines would carry colour, so no move there.
+TEST(RendererRowMoves, RowsScrolledUpAreMovedWithALineDeleteWhereTheScreenIsFullWidth) {
+    constexpr int w = 20, h = 6;
+    auto frame = [&](int top) {
+        std::vector<ushort> cells;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                cells.push_back(makeCell(uchar('a' + (top + y + x) % 26), 0x1E));
+        return cells;
+    };
+    for (int columns : {w, w + 10}) {
+        TRenderer renderer;
+        renderer.setTerminalSize(columns, h);
+        std::string out;
+        std::vector<ushort> first = frame(0), second = frame(1);
+        renderer.render(first.data(), w, h, TCursor{}, false, nullptr, out);
+        out.clear();
+        renderer.render(second.data(), w, h, TCursor{}, false, nullptr, out);
+        if (columns == w)
+            EXPECT_EQ(out, "\x1b[H\x1b[M\x1b[6H" + std::string("ghijklmnopqrstuvwxyz"));
+        else
+            EXPECT_EQ(out.find("\x1b[M"), std::string::npos) << out;
+    }
+}
+} // namespace
