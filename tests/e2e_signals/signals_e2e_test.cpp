@@ -166,12 +166,14 @@ public:
 // each command at its next prompt.
 class InShell {
 public:
-    InShell() : scratch(HUEDEMO_PATH) {
+    // sttySetting: a tty setting the shell starts with.
+    explicit InShell(const std::string& sttySetting = "") : scratch(HUEDEMO_PATH) {
         TmuxOptions options;
         options.workingDirectory(scratch.folder.string()).env("SHELL", "");
         session = std::make_unique<TmuxSession>(
-            "PS1='$ ' PROMPT_COMMAND='echo $? >> statuses' exec bash --norc --noprofile "
-            "--noediting -i",
+            (sttySetting.empty() ? "" : "stty " + sttySetting + "; ") +
+                "PS1='$ ' PROMPT_COMMAND='echo $? >> statuses' exec bash --norc --noprofile "
+                "--noediting -i",
             options);
     }
 
@@ -184,12 +186,14 @@ public:
         pid = closeAboutBox(*session, session->panePid());
         return pid > 0;
     }
-    // The program's status as bash saw it: its end, or 128 + SIGTSTP for a stop.
-    std::optional<int> waitForStatus() {
-        if (!session->waitFor([&](const TmuxScreen&) { return statuses().size() >= 2; }))
+    // The status bash saw at its nth prompt since the program started (1: the first): the
+    // program's end, or 128 + SIGTSTP for a stop.
+    std::optional<int> waitForStatus(size_t nth = 1) {
+        if (!session->waitFor([&](const TmuxScreen&) { return statuses().size() > nth; }))
             return std::nullopt;
-        return statuses()[1];
+        return statuses()[nth];
     }
+    size_t prompts() const { return statuses().size(); }
 
     ProgramScratch scratch;
     std::unique_ptr<TmuxSession> session;
@@ -227,9 +231,16 @@ std::string randomBytes(size_t count, unsigned seed) {
     return bytes;
 }
 
+// Where the program runs when the paste arrives.
+enum class Where {
+    paneCommand, // without job control
+    shell,       // an interactive bash's job
+    shellAtFg,   // a stopped job of bash, the paste right behind the fg that continues it
+};
+
 struct Race {
     const char* name;
-    bool jobControl;
+    Where where;
     // The paste of the given run.
     std::function<std::string(int)> paste;
     // The signal the paste's keys raise on a cooked terminal; 0 for random bytes, whose keys
@@ -241,11 +252,17 @@ void PrintTo(const Race& r, std::ostream* os) {
 }
 
 const Race races[] = {
-    {"CtrlZThenCtrlBackslash", false, [](int) { return ctrlZThen('\x1c', 1000); }, SIGQUIT},
-    {"CtrlZThenCtrlC", false, [](int) { return ctrlZThen('\x03', 1000); }, SIGINT},
-    {"RandomBytes", false, [](int run) { return randomBytes(8192, unsigned(run)); }, 0},
-    {"CtrlZThenCtrlBackslashInAShell", true, [](int) { return ctrlZThen('\x1c', 20); }, SIGQUIT},
-    {"CtrlZThenCtrlCInAShell", true, [](int) { return ctrlZThen('\x03', 20); }, SIGINT},
+    {"CtrlZThenCtrlBackslash", Where::paneCommand, [](int) { return ctrlZThen('\x1c', 1000); },
+     SIGQUIT},
+    {"CtrlZThenCtrlC", Where::paneCommand, [](int) { return ctrlZThen('\x03', 1000); }, SIGINT},
+    {"RandomBytes", Where::paneCommand, [](int run) { return randomBytes(8192, unsigned(run)); },
+     0},
+    {"CtrlZThenCtrlBackslashInAShell", Where::shell, [](int) { return ctrlZThen('\x1c', 20); },
+     SIGQUIT},
+    {"CtrlZThenCtrlCInAShell", Where::shell, [](int) { return ctrlZThen('\x03', 20); }, SIGINT},
+    {"CtrlZThenCtrlBackslashAtFg", Where::shellAtFg, [](int) { return ctrlZThen('\x1c', 20); },
+     SIGQUIT},
+    {"CtrlZThenCtrlCAtFg", Where::shellAtFg, [](int) { return ctrlZThen('\x03', 20); }, SIGINT},
 };
 
 // Without job control the kernel discards every stop: the program runs on, with the terminal
@@ -293,16 +310,43 @@ void raceInAShell(const Race& race, int) {
     if (processState(sh.pid) == 'T') kill(sh.pid, SIGKILL);
 }
 
+// The keys land while bash hands the terminal back and the program takes it again. Whatever
+// that leaves (running, stopped again, ended), SIGTERM, with SIGCONT for a stop, then ends the
+// program with the terminal restored.
+void raceAtFg(const Race& race, int) {
+    // With noflsh the fg line stays in the input when the keys behind it raise signals.
+    InShell sh("noflsh");
+    ASSERT_TRUE(sh.start()) << sh.session->capture().dump();
+    sh.session->sendKeys({"C-z"});
+    ASSERT_EQ(sh.waitForStatus(), 128 + SIGTSTP) << sh.session->capture().dump();
+    sh.session->paste("fg\r" + race.paste(0));
+    ASSERT_TRUE(sh.session->waitFor([&](const TmuxScreen&) {
+        return sh.prompts() > 2 || sh.session->paneFormat("#{alternate_on}") == "1";
+    })) << "fg continues the program";
+    kill(sh.pid, SIGTERM);
+    kill(sh.pid, SIGCONT);
+    ASSERT_TRUE(sh.session->waitFor([&](const TmuxScreen&) { return processState(sh.pid) == 0; }))
+        << "state " << processState(sh.pid);
+    expectTerminalRestored(*sh.session, sh.before, ttyModes(*sh.session));
+}
+
 class PasteRace : public testing::TestWithParam<Race> {};
 
 TEST_P(PasteRace, EndsStoppedRunningOrByTheSignalWithTheTerminalWhole) {
     const Race& race = GetParam();
     for (int run = 0; run < runsPerRow && !HasFailure(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        if (race.jobControl)
-            raceInAShell(race, run);
-        else
+        switch (race.where) {
+        case Where::paneCommand:
             raceWithoutJobControl(race, run);
+            break;
+        case Where::shell:
+            raceInAShell(race, run);
+            break;
+        case Where::shellAtFg:
+            raceAtFg(race, run);
+            break;
+        }
     }
 }
 

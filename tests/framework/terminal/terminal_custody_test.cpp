@@ -138,6 +138,7 @@ public:
     void stop() override {
         if (!step() || !jobControl) return;
         ++stops;
+        writesAtStops.push_back(writes);
         // Stopped: signals arrive but wait for the continue; without one the process stays so.
         while (!script.empty()) {
             Arrival a = script.front().what;
@@ -152,7 +153,9 @@ public:
     }
     bool inForeground() override {
         step();
-        return true;
+        if (backgroundContinues == 0) return true;
+        --backgroundContinues;
+        return false;
     }
     void takeForeground() override { step(); }
     void endChild(int signal) override {
@@ -169,6 +172,8 @@ public:
     int childSignal = 0;
     int writes = 0;
     int stops = 0;
+    std::vector<int> writesAtStops;
+    int backgroundContinues = 0; // continues that leave the process in the background (bg)
     int steps = 0;
 
 private:
@@ -415,6 +420,17 @@ TEST(TerminalCustody, CtrlZGivesBackStopsAndTakesAgainOnContinue) {
     EXPECT_EQ(run.process.stops, 1);
     EXPECT_EQ(run.process.tty, programsTerminal());
     EXPECT_FALSE(run.custody.carryOutStop()) << "one Ctrl+Z, one stop";
+}
+
+TEST(TerminalCustody, ContinuedInTheBackgroundItStopsAgainWithoutTouchingTheTerminal) {
+    Program run({{Arrival::resume, 100}, {Arrival::resume, 100}}, true);
+    run.process.backgroundContinues = 1;
+    run.custody.take();
+    run.custody.onStopSignal();
+    EXPECT_TRUE(run.custody.carryOutStop());
+    ASSERT_EQ(run.process.stops, 2);
+    EXPECT_EQ(run.process.writesAtStops[1], run.process.writesAtStops[0]);
+    EXPECT_EQ(run.process.tty, programsTerminal()) << "taken again once in the foreground";
 }
 
 } // namespace
