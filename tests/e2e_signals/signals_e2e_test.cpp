@@ -355,6 +355,25 @@ INSTANTIATE_TEST_SUITE_P(Pastes, PasteRace, testing::ValuesIn(races),
                              return std::string(info.param.name);
                          });
 
+// Where the kernel discards the stop, Ctrl+Z changes nothing on the screen: a mark written to
+// the program's screen behind its back is still there once a key typed after Ctrl+Z shows its
+// effect. Giving the terminal back and taking it again would repaint the mark away.
+TEST(CtrlZWithoutJobControl, LeavesTheScreenAsItWas) {
+    Wrapped w;
+    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    {
+        std::ofstream tty(w.session->paneFormat("#{pane_tty}"));
+        tty << "\x1b[21;60HMARK" << std::flush;
+    }
+    ASSERT_TRUE(w.session->waitForText("MARK"));
+    w.session->sendKeys({"C-z"});
+    w.session->sendKeys({"M-d"});
+    ASSERT_TRUE(w.session->waitForText("DOS shell")) << w.session->capture().dump();
+    EXPECT_TRUE(w.session->capture().contains("MARK")) << w.session->capture().dump();
+    EXPECT_NE(processState(w.pid), 'T');
+    expectTerminalTheProgramsOwn(*w.session);
+}
+
 struct Signal {
     const char* name;
     int number;
