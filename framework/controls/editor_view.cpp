@@ -3,11 +3,6 @@
 #include "framework/views/scrollbar.h"
 #include <algorithm>
 
-namespace {
-// Lines or columns the wheel scrolls per notch.
-constexpr int wheelStep = 3;
-} // namespace
-
 TPalette& TEditor::getPalette() const {
     static TPalette palette("\x06\x07", 2);
     return palette;
@@ -281,11 +276,13 @@ void TEditor::trackMouse(TEvent& event) {
     } while (mouseEvent(event, evMouseMove | evMouseAuto));
 }
 
+// Through the bar the notch points along, as clicks on its arrow would; without bars by as
+// many lines or columns.
 void TEditor::scrollByMouse(TEvent& event) {
-    TPoint d = delta;
-    if (event.mouse.wheel & mwUp) d.y -= wheelStep;
-    if (event.mouse.wheel & mwDown) d.y += wheelStep;
-    if (event.mouse.wheel & mwLeft) d.x -= wheelStep;
-    if (event.mouse.wheel & mwRight) d.x += wheelStep;
-    scrollTo(d.x, d.y);
+    if (hScrollBar != nullptr || vScrollBar != nullptr) {
+        if (TScrollBar* bar = wheelTarget(event, hScrollBar, vScrollBar)) bar->wheelScroll(event);
+        return;
+    }
+    const TPoint d = wheelDirection(event);
+    scrollTo(delta.x + d.x * wheelArrowSteps, delta.y + d.y * wheelArrowSteps);
 }

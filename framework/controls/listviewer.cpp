@@ -18,7 +18,7 @@ TListViewer::TListViewer(const TRect& bounds, ushort aNumCols, TScrollBar* aHScr
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar),
       numCols(short(std::max<ushort>(aNumCols, 1))) {
     options |= ofFirstClick | ofSelectable;
-    eventMask |= evBroadcast;
+    eventMask |= evBroadcast | evMouseWheel;
     if (vScrollBar) {
         // One column pages by a screenful less one line, several columns by whole screens.
         if (numCols == 1)
@@ -244,15 +244,10 @@ void TListViewer::handleEvent(TEvent& event) {
         trackMouse(event);
         clearEvent(event);
         break;
-    case evMouseWheel: {
-        // The wheel scrolls as the arrow keys would, one item per notch.
-        if (!mouseInView(event.mouse.where)) break;
-        if (event.mouse.wheel & mwUp) focusItemNum(short(focused - 1));
-        if (event.mouse.wheel & mwDown) focusItemNum(short(focused + 1));
-        drawView();
+    case evMouseWheel:
+        wheelScroll(event);
         clearEvent(event);
         break;
-    }
     case evKeyDown: {
         int newItem = focused;
         if (event.keyDown.charScan.charCode == ' ' && focused < range) {
@@ -271,6 +266,17 @@ void TListViewer::handleEvent(TEvent& event) {
     default:
         break;
     }
+}
+
+// As clicks on the arrows of the bar the notch points along would; a list without bars moves
+// its focus by as many rows.
+void TListViewer::wheelScroll(const TEvent& event) {
+    if (hScrollBar != nullptr || vScrollBar != nullptr) {
+        if (TScrollBar* bar = wheelTarget(event, hScrollBar, vScrollBar)) bar->wheelScroll(event);
+        return;
+    }
+    const int rows = wheelDirection(event).y * wheelArrowSteps;
+    if (rows != 0) focusItemNum(short(std::clamp(focused + rows, -1, 0x7FFF)));
 }
 
 void TListViewer::handleBroadcast(TEvent& event) {

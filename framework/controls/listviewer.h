@@ -6,8 +6,10 @@ class TScrollBar;
 // A list of items in one or more columns, numbered from 0 to range - 1 down each column and
 // then across. One item is focused; a vertical scroll bar follows the focused item and a
 // horizontal one shifts the text of every column. Enter-like choice (Space or a double
-// click) broadcasts cmListItemSelected to the owner through selectItem. Subclasses give
-// the text of an item (getText) and say which items are selected (isSelected).
+// click) broadcasts cmListItemSelected to the owner through selectItem. A notch of the wheel
+// over it moves a bar as three clicks on its arrow would (without bars, the focus three
+// rows). Subclasses give the text of an item (getText) and say which items are selected
+// (isSelected).
 //
 // Palette (5 entries, dialog entries 26-29): 1 text while active, 2 text while inactive,
 // 3 focused item, 4 selected item, 5 divider between the columns.
@@ -57,6 +59,7 @@ private:
     short itemTowards(const TEvent& event);
     void trackMouse(TEvent& event);
     bool keyTarget(TEvent& event, int& newItem);
+    void wheelScroll(const TEvent& event);
     void handleBroadcast(TEvent& event);
     void showScrollBar(TScrollBar* bar);
     bool isPeer(const TScrollBar* bar) const;

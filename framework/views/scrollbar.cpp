@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+bool isVertical(const TScrollBar* bar) {
+    return bar != nullptr && bar->size.x == 1;
+}
+} // namespace
+
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
     bool vertical = size.x == 1;
     growMode = vertical ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
     std::memcpy(chars, vertical ? vChars : hChars, sizeof chars);
+    eventMask |= evMouseWheel;
 }
 
 TPalette& TScrollBar::getPalette() const {
@@ -181,6 +188,9 @@ void TScrollBar::handleEvent(TEvent& event) {
             while (mouseEvent(event, evMouseAuto));
         }
         clearEvent(event);
+    } else if (event.what == evMouseWheel) {
+        if (wheelTarget(event, this, nullptr) == this) wheelScroll(event);
+        clearEvent(event);
     } else if (event.what == evKeyDown && (state & sfVisible)) {
         int part, newValue = value;
         if (!keyPart(event.keyDown.keyCode, part, newValue)) return;
@@ -189,4 +199,25 @@ void TScrollBar::handleEvent(TEvent& event) {
         setValue(newValue);
         clearEvent(event);
     }
+}
+
+void TScrollBar::wheelScroll(const TEvent& event) {
+    const TPoint direction = wheelDirection(event);
+    setValue(value + (direction.x + direction.y) * wheelArrowSteps * arrowStep);
+}
+
+TPoint wheelDirection(const TEvent& event) {
+    const uchar wheel = event.mouse.wheel;
+    TPoint d{(wheel & mwRight ? 1 : 0) - (wheel & mwLeft ? 1 : 0),
+             (wheel & mwDown ? 1 : 0) - (wheel & mwUp ? 1 : 0)};
+    if (event.mouse.controlKeyState & kbShift) d = {d.x + d.y, 0};
+    return d;
+}
+
+TScrollBar* wheelTarget(const TEvent& event, TScrollBar* a, TScrollBar* b) {
+    TScrollBar* vertical = isVertical(a) ? a : isVertical(b) ? b : nullptr;
+    TScrollBar* horizontal = a && !isVertical(a) ? a : b && !isVertical(b) ? b : nullptr;
+    const TPoint direction = wheelDirection(event);
+    if (direction.x != 0 || vertical == nullptr) return horizontal;
+    return direction.y != 0 ? vertical : nullptr;
 }

@@ -84,6 +84,8 @@ void TWindow::handleEvent(TEvent& event) {
             }
             break;
         }
+    } else if (event.what == evMouseWheel) {
+        wheelOverInside(event);
     } else if (event.what == evKeyDown) {
         if (event.keyDown.keyCode == kbTab) {
             focusNext(False);
@@ -140,14 +142,37 @@ void TWindow::zoom() {
     }
 }
 
-TScrollBar* TWindow::standardScrollBar(ushort aOptions) {
+TRect TWindow::standardScrollBarBounds(ushort aOptions) {
     TRect r = getExtent();
-    if (aOptions & sbVertical)
-        r = TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
-    else
-        r = TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
-    auto* s = new TScrollBar(r);
+    if (aOptions & sbVertical) return TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
+    return TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+}
+
+TScrollBar* TWindow::standardScrollBar(ushort aOptions) {
+    auto* s = new TScrollBar(standardScrollBarBounds(aOptions));
     insert(s);
     if (aOptions & sbHandleKeyboard) s->options |= ofPostProcess;
     return s;
+}
+
+TScrollBar* TWindow::frameScrollBar(ushort aOptions) {
+    TRect bounds = standardScrollBarBounds(aOptions);
+    return static_cast<TScrollBar*>(firstThat(
+        [](TView* p, void* b) {
+            return dynamic_cast<TScrollBar*>(p) != nullptr &&
+                   p->getBounds() == *static_cast<TRect*>(b);
+        },
+        &bounds));
+}
+
+// A notch of the wheel that no view inside took moves the window's own bars, over its
+// inside only: the frame and its icons take none.
+void TWindow::wheelOverInside(TEvent& event) {
+    TRect inside = getExtent();
+    inside.grow(-1, -1);
+    if (!inside.contains(makeLocal(event.mouse.where))) return;
+    if (TScrollBar* bar =
+            wheelTarget(event, frameScrollBar(sbVertical), frameScrollBar(sbHorizontal)))
+        bar->wheelScroll(event);
+    clearEvent(event);
 }

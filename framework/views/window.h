@@ -23,7 +23,8 @@ protected:
 };
 
 // A framed group that moves, resizes, zooms and closes, casts a shadow and selects itself in
-// front of its siblings. Owns its title.
+// front of its siblings. A notch of the wheel over its inside that no view there takes moves
+// its frame's scroll bars. Owns its title.
 //
 // Palette (8 entries): 1 passive frame, 2 active frame, 3 frame icons, 4 scroll bar page,
 // 5 scroll bar icons, 6 normal text, 7 selected text, 8 reserved. Colour k maps to application
@@ -49,6 +50,8 @@ public:
     // Inserts a scroll bar on the right (sbVertical) or bottom edge of the frame;
     // sbHandleKeyboard lets it take keys while the window is selected.
     TScrollBar* standardScrollBar(ushort aOptions);
+    // The bar that standardScrollBar(aOptions) put on the frame, while it is there; else null.
+    TScrollBar* frameScrollBar(ushort aOptions);
     static TFrame* initFrame(TRect bounds);
 
     static const char* const name;
@@ -65,4 +68,8 @@ public:
     const char* title = nullptr;
 
     static constexpr TPoint minWinSize = {16, 6};
+
+private:
+    TRect standardScrollBarBounds(ushort aOptions);
+    void wheelOverInside(TEvent& event);
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +102,31 @@ TEST(ColourDialog, ANewInformationColourShowsInTheAboutBox) {
         return s.contains(aboutTitle);
     };
     ASSERT_TRUE(run.session->waitFor(boxInNewColour)) << run.session->capture().dump();
+}
+
+// The wheel as xterm reports it (SGR buttons 64 up, 65 down) over the group list moves the
+// focus three groups a notch, and the item list follows: "Desktop" (0) to "Blue Dialog Box"
+// (6) in two notches, back to "Cyan Window" (3) in one.
+TEST(ColourDialog, TheWheelOverTheGroupListMovesThreeGroupsANotch) {
+    ProgramRun run(huedemo);
+    ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
+    ASSERT_TRUE(run.openColors()) << run.session->capture().dump();
+    const auto desktop = run.session->capture().find("Desktop");
+    ASSERT_TRUE(desktop) << run.session->capture().dump();
+    const auto notch = [&](int button) {
+        run.session->sendBytes("\x1b[<" + std::to_string(button) + ";" +
+                               std::to_string(desktop->first + 1) + ";" +
+                               std::to_string(desktop->second + 1) + "M");
+    };
+    notch(65);
+    notch(65);
+    ASSERT_TRUE(run.session->waitForText("Normal label")) << run.session->capture().dump();
+    notch(64);
+    ASSERT_TRUE(run.session->waitFor([](const TmuxScreen& s) {
+        return s.contains("Selected text") && !s.contains("Normal label");
+    })) << run.session->capture().dump();
+    run.session->sendKeys({"Escape"});
+    ASSERT_TRUE(run.session->waitFor([](const TmuxScreen& s) { return !s.contains("Notice"); }));
 }
 
 TEST(ColourDialog, OnlyHuedemoxOffersTheThreeShortcutColours) {

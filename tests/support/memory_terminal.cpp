@@ -53,14 +53,15 @@ void MemoryTerminal::command(ushort cmd, void* info) {
     events->push(commandEvent(cmd, info));
 }
 
-void MemoryTerminal::mouse(ushort what, int x, int y, uchar buttons, ushort flags) {
+void MemoryTerminal::mouse(ushort what, int x, int y, uchar buttons, ushort flags, uchar wheel,
+                           ushort shift) {
     TEvent e;
     e.what = what;
     e.mouse.where = {x, y};
     e.mouse.buttons = buttons;
     e.mouse.eventFlags = flags;
-    e.mouse.controlKeyState = 0;
-    e.mouse.wheel = 0;
+    e.mouse.controlKeyState = shift;
+    e.mouse.wheel = wheel;
     events->push(e);
 }
 
@@ -78,6 +79,10 @@ void MemoryTerminal::mouseAuto(int x, int y, uchar buttons) {
 
 void MemoryTerminal::mouseUp(int x, int y) {
     mouse(evMouseUp, x, y, 0, 0);
+}
+
+void MemoryTerminal::wheel(int x, int y, uchar direction, ushort shift) {
+    mouse(evMouseWheel, x, y, 0, 0, direction, shift);
 }
 
 void MemoryTerminal::click(int x, int y, bool doubleClick) {

@@ -36,6 +36,8 @@ public:
     void mouseMove(int x, int y, uchar buttons = mbLeftButton);
     void mouseAuto(int x, int y, uchar buttons = mbLeftButton);
     void mouseUp(int x, int y);
+    // A notch of the wheel (mwUp, mwDown, mwLeft or mwRight) with the given shift state.
+    void wheel(int x, int y, uchar direction, ushort shift = 0);
     // A press and release at one place.
     void click(int x, int y, bool doubleClick = false);
     // A press at from, moves to each cell on the way to to, and the release there.
@@ -46,7 +48,8 @@ public:
     void run(TProgram& program);
 
 private:
-    void mouse(ushort what, int x, int y, uchar buttons, ushort flags);
+    void mouse(ushort what, int x, int y, uchar buttons, ushort flags, uchar wheel = 0,
+               ushort shift = 0);
 
     TMemoryDisplay* display;
     TMemoryEventSource* events;

@@ -125,6 +125,21 @@ TEST_F(HistoryTest, DownOpensTheListAndEnterTakesTheFocusedEntry) {
     EXPECT_EQ(entries(10), (std::vector<std::string>{"gamma", "beta", "alpha"}));
 }
 
+TEST_F(HistoryTest, TheWheelOverTheListMovesTheFocusThreeEntriesANotch) {
+    for (const char* s : {"e1", "e2", "e3", "e4", "e5", "e6"})
+        historyAdd(10, s);
+    type("gamma");
+    term.key(kbDown);
+    thenAtIdle([&] {
+        // "gamma", then "e6" focused, down to "e3".
+        TPoint list = dialog->makeGlobal({3, 3});
+        term.wheel(list.x, list.y, mwDown);
+        term.key(kbEnter);
+    });
+    run();
+    EXPECT_STREQ(line->data, "e3");
+}
+
 TEST_F(HistoryTest, AClickOpensAndEscLeavesTheLineAlone) {
     historyAdd(10, "a much longer entry than fits");
     type("mine");

@@ -184,6 +184,26 @@ TEST_F(FileDialogTest, ADoubleClickedFileEndsTheDialogWithItsPath) {
     EXPECT_EQ(name, inFolder("alpha.CFG"));
 }
 
+// The list's one bar lies below it and steps a column of its two: a notch down takes the
+// focus three columns on, as three clicks on the bar's right arrow would.
+TEST_F(FileDialogTest, TheWheelOverTheListMovesItAColumnAnArrowClick) {
+    for (int i = 0; i < 40; ++i)
+        makeFile("f" + std::to_string(100 + i) + ".CFG", 1);
+    make();
+    std::string name;
+    short focused = -1;
+    thenAtIdle([&] {
+        TPoint at = dialog->fileList->makeGlobal({1, 1});
+        term.wheel(at.x, at.y, mwDown);
+    });
+    thenAtIdle([&] {
+        focused = dialog->fileList->focused;
+        term.key(kbEsc);
+    });
+    execute(dialog, name);
+    EXPECT_EQ(focused, 3 * 8) << "eight rows a column";
+}
+
 TEST_F(FileDialogTest, ANameThatCannotNameAFileIsRefusedWithAMessage) {
     for (std::string typed : {std::string("nosuchdir/file"), std::string(4000, 'n')}) {
         make();

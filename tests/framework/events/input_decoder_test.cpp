@@ -226,9 +226,9 @@ std::vector<Mouse> mouseOf(const std::vector<TEvent>& events) {
 TEST(InputDecoder, SgrMouseReportsPressDragReleaseWheel) {
     TInputDecoder d;
     TTimeMs now = 0;
-    d.feed(
-        "\x1b[<0;5;3M\x1b[<32;6;3M\x1b[<0;6;3m\x1b[<2;1;1M\x1b[<2;1;1m\x1b[<64;2;2M\x1b[<65;2;2M",
-        now);
+    d.feed("\x1b[<0;5;3M\x1b[<32;6;3M\x1b[<0;6;3m\x1b[<2;1;1M\x1b[<2;1;1m\x1b[<64;2;2M\x1b[<65;2;2M"
+           "\x1b[<66;2;2M\x1b[<67;2;2M",
+           now);
     std::vector<Mouse> expected = {
         {evMouseDown, 4, 2, mbLeftButton, 0},
         {evMouseMove, 5, 2, mbLeftButton, meMouseMoved},
@@ -237,6 +237,8 @@ TEST(InputDecoder, SgrMouseReportsPressDragReleaseWheel) {
         {evMouseUp, 0, 0, 0, 0},
         {evMouseWheel, 1, 1, 0, 0, mwUp},
         {evMouseWheel, 1, 1, 0, 0, mwDown},
+        {evMouseWheel, 1, 1, 0, 0, mwLeft},
+        {evMouseWheel, 1, 1, 0, 0, mwRight},
     };
     EXPECT_EQ(mouseOf(decodeAll(d, now)), expected);
 }
@@ -248,6 +250,11 @@ TEST(InputDecoder, MouseModifiersBecomeTheShiftState) {
     ASSERT_TRUE(d.next(e));
     EXPECT_EQ(e.mouse.controlKeyState, kbShift | kbCtrlShift);
     EXPECT_EQ(d.shiftState(), kbShift | kbCtrlShift);
+    d.feed("\x1b[<69;1;1M", 0); // Shift + wheel down
+    ASSERT_TRUE(d.next(e));
+    EXPECT_EQ(e.what, evMouseWheel);
+    EXPECT_EQ(e.mouse.wheel, mwDown);
+    EXPECT_EQ(e.mouse.controlKeyState, kbShift);
 }
 
 TEST(InputDecoder, LegacyX10MouseReports) {
