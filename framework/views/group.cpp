@@ -81,13 +81,7 @@ void TGroup::changeBounds(const TRect& bounds) {
     setBounds(bounds);
     clip = getExtent();
     lock();
-    forEach(
-        [](TView* p, void* delta) {
-            TRect r;
-            p->calcBounds(r, *static_cast<TPoint*>(delta));
-            p->changeBounds(r);
-        },
-        &d);
+    forEach([](TView* p, void* delta) { p->followOwner(*static_cast<TPoint*>(delta)); }, &d);
     unlock();
 }
 

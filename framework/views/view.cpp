@@ -70,11 +70,19 @@ void TView::setBounds(const TRect& bounds) {
     size = bounds.b - bounds.a;
 }
 
+namespace {
+// A side within its limits; the upper limit stops growth, but never takes away what the view
+// already has (a window larger than a screen that has shrunk keeps its size when moved).
+int limitedSide(int side, int now, int min, int max) {
+    return std::clamp(side, min, std::max({min, max, now}));
+}
+} // namespace
+
 void TView::locate(TRect& bounds) {
     TPoint min, max;
     sizeLimits(min, max);
-    bounds.b.x = bounds.a.x + std::clamp(bounds.b.x - bounds.a.x, min.x, std::max(min.x, max.x));
-    bounds.b.y = bounds.a.y + std::clamp(bounds.b.y - bounds.a.y, min.y, std::max(min.y, max.y));
+    bounds.b.x = bounds.a.x + limitedSide(bounds.b.x - bounds.a.x, size.x, min.x, max.x);
+    bounds.b.y = bounds.a.y + limitedSide(bounds.b.y - bounds.a.y, size.y, min.y, max.y);
     TRect old = getBounds();
     if (bounds == old) return;
     changeBounds(bounds);
@@ -98,28 +106,38 @@ void TView::moveTo(int x, int y) {
 }
 
 namespace {
-// One coordinate after the owner's side changed by d (to s), following gfGrowRel.
-int grownCoordinate(int i, int s, int d, bool relative) {
-    if (!relative) return i + d;
-    int old = s - d;
+// A coordinate chosen when the owner's side was old, now that it is s, following gfGrowRel.
+int grownCoordinate(int i, int old, int s, bool relative) {
+    if (!relative) return i + s - old;
     return old == 0 ? i : (i * s + old / 2) / old;
 }
 } // namespace
 
 void TView::calcBounds(TRect& bounds, TPoint delta) {
-    bounds = getBounds();
-    bool rel = growMode & gfGrowRel;
-    if (owner) {
-        TPoint s = owner->size;
-        if (growMode & gfGrowLoX) bounds.a.x = grownCoordinate(bounds.a.x, s.x, delta.x, rel);
-        if (growMode & gfGrowHiX) bounds.b.x = grownCoordinate(bounds.b.x, s.x, delta.x, rel);
-        if (growMode & gfGrowLoY) bounds.a.y = grownCoordinate(bounds.a.y, s.y, delta.y, rel);
-        if (growMode & gfGrowHiY) bounds.b.y = grownCoordinate(bounds.b.y, s.y, delta.y, rel);
+    if (!owner) {
+        bounds = getBounds();
+        return;
     }
+    chosenBounds.notice(getBounds(), owner->size - delta);
+    const TRect& c = chosenBounds.bounds();
+    const TPoint old = chosenBounds.ownerSize(), s = owner->size;
+    const bool rel = growMode & gfGrowRel;
+    bounds = c;
+    if (growMode & gfGrowLoX) bounds.a.x = grownCoordinate(c.a.x, old.x, s.x, rel);
+    if (growMode & gfGrowHiX) bounds.b.x = grownCoordinate(c.b.x, old.x, s.x, rel);
+    if (growMode & gfGrowLoY) bounds.a.y = grownCoordinate(c.a.y, old.y, s.y, rel);
+    if (growMode & gfGrowHiY) bounds.b.y = grownCoordinate(c.b.y, old.y, s.y, rel);
     TPoint min, max;
     sizeLimits(min, max);
-    bounds.b.x = bounds.a.x + std::clamp(bounds.b.x - bounds.a.x, min.x, std::max(min.x, max.x));
-    bounds.b.y = bounds.a.y + std::clamp(bounds.b.y - bounds.a.y, min.y, std::max(min.y, max.y));
+    bounds.b.x = bounds.a.x + std::max(bounds.b.x - bounds.a.x, std::min(min.x, c.b.x - c.a.x));
+    bounds.b.y = bounds.a.y + std::max(bounds.b.y - bounds.a.y, std::min(min.y, c.b.y - c.a.y));
+}
+
+void TView::followOwner(TPoint delta) {
+    TRect r;
+    calcBounds(r, delta);
+    changeBounds(r);
+    chosenBounds.derivedAs(getBounds());
 }
 
 void TView::changeBounds(const TRect& bounds) {
@@ -153,8 +171,8 @@ namespace {
 // Keeps at least one cell of the view inside limits, or all of it on the limited sides.
 void moveGrow(TView* v, TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
               uchar mode) {
-    s.x = std::clamp(s.x, minSize.x, std::max(minSize.x, maxSize.x));
-    s.y = std::clamp(s.y, minSize.y, std::max(minSize.y, maxSize.y));
+    s.x = limitedSide(s.x, v->size.x, minSize.x, maxSize.x);
+    s.y = limitedSide(s.y, v->size.y, minSize.y, maxSize.y);
     p.x = std::min(std::max(p.x, limits.a.x - s.x + 1), limits.b.x - 1);
     p.y = std::min(std::max(p.y, limits.a.y - s.y + 1), limits.b.y - 1);
     if (mode & dmLimitLoX) p.x = std::max(p.x, limits.a.x);

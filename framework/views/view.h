@@ -6,6 +6,7 @@
 #include "framework/core/rect.h"
 #include "framework/events/event.h"
 #include "framework/streams/streamable.h"
+#include "framework/views/chosen_bounds.h"
 #include "framework/views/view_constants.h"
 
 class TGroup;
@@ -35,9 +36,13 @@ public:
     // (arrows move, Shift+arrows resize, Enter ends, Esc restores) within limits.
     virtual void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize,
                           TPoint maxSize);
-    // New bounds after the owner changed size by delta, following growMode.
+    // New bounds after the owner changed size by delta (the owner has its new size): the
+    // chosen bounds grown by growMode from the owner's size when they were chosen, and no
+    // smaller than sizeLimits allows unless chosen so; bounds beyond the owner are clipped.
     virtual void calcBounds(TRect& bounds, TPoint delta);
     virtual void changeBounds(const TRect& bounds);
+    // Takes the bounds that calcBounds derives after the owner changed size by delta.
+    void followOwner(TPoint delta);
     void growTo(int x, int y);
     void moveTo(int x, int y);
     void setBounds(const TRect& bounds);
@@ -149,6 +154,7 @@ public:
     uchar dragMode = 0;
     ushort helpCtx = hcNoContext;
     TGroup* owner = nullptr;
+    TChosenBounds chosenBounds;
 
     static Boolean commandSetChanged;
     static TCommandSet curCommandSet;

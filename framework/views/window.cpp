@@ -11,7 +11,7 @@ TWindow::TWindow(const TRect& bounds, const char* aTitle, short aNumber)
     : TGroup(bounds), zoomRect(getBounds()), number(aNumber), title(newStr(aTitle)) {
     state |= sfShadow;
     options |= ofSelectable | ofTopSelect;
-    growMode = gfGrowAll | gfGrowRel;
+    growMode = 0;
     if (createFrame && (frame = createFrame(getExtent())) != nullptr) insert(frame);
 }
 
@@ -121,6 +121,26 @@ void TWindow::setState(ushort aState, Boolean enable) {
 void TWindow::sizeLimits(TPoint& min, TPoint& max) {
     TView::sizeLimits(min, max);
     min = minWinSize;
+}
+
+namespace {
+// The origin along one axis that brings a window of the given length, outside [0, room) on
+// that axis, in by the least distance that shows its first line (along x: all of the title
+// bar that fits).
+int broughtIn(int at, int length, int room, int shown) {
+    if (at < room && at + length > 0) return at;
+    return std::clamp(at, 0, std::max(0, room - shown));
+}
+} // namespace
+
+void TWindow::calcBounds(TRect& bounds, TPoint delta) {
+    TGroup::calcBounds(bounds, delta);
+    if (!owner) return;
+    TRect room = owner->getExtent();
+    if (!TRect(bounds).intersect(room).isEmpty()) return;
+    const TPoint s = bounds.b - bounds.a;
+    TPoint at{broughtIn(bounds.a.x, s.x, room.b.x, s.x), broughtIn(bounds.a.y, s.y, room.b.y, 1)};
+    bounds = TRect(at, at + s);
 }
 
 void TWindow::close() {

@@ -40,6 +40,10 @@ public:
     void handleEvent(TEvent& event) override;
     void setState(ushort aState, Boolean enable) override;
     void sizeLimits(TPoint& min, TPoint& max) override;
+    // A window keeps the bounds its user chose whatever its owner's size: the owner's edge
+    // cuts it, and one that would be wholly outside is brought in just far enough to show its
+    // title bar, until there is room at its own place again.
+    void calcBounds(TRect& bounds, TPoint delta) override;
 
     // Closes the window when valid(cmClose) agrees: it is destroyed.
     virtual void close();

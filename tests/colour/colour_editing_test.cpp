@@ -9,6 +9,7 @@
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "tests/colour/demo_app.h"
+#include "tests/support/stepped_events.h"
 #include "tests/support/subviews.h"
 #include <array>
 #include <functional>
@@ -207,21 +208,6 @@ TEST_F(ColorDlgResource, ListsTheTenGroupsWithTheirItemsAndIndices) {
     EXPECT_EQ(group, nullptr);
     EXPECT_EQ(countColorItems(colorGroupAt(dialog->groups->groups, 5)->items), extended ? 33 : 30);
 }
-
-// Input as a user gives it: each time the program has drawn and waits with no
-// input left, the next step runs (it may look at the screen and queue more).
-class SteppedEvents : public TMemoryEventSource {
-public:
-    void wait(int timeout) override {
-        if (queue.empty() && !steps.empty()) {
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        }
-        TMemoryEventSource::wait(timeout);
-    }
-    std::deque<std::function<void()>> steps;
-};
 
 // The program as main makes it, on a memory screen with stepped input; the four
 // palettes are put back afterwards, since they live for the whole test program.

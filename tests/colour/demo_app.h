@@ -29,8 +29,9 @@ inline std::string deliverableResourceFile() {
 // main does; the application is made by start().
 class DemoApp {
 public:
-    explicit DemoApp(int width = 80, int height = 25, ushort mode = smCO80, short request = -1)
-        : term(width, height, mode) {
+    explicit DemoApp(int width = 80, int height = 25, ushort mode = smCO80, short request = -1,
+                     std::unique_ptr<TMemoryEventSource> source = nullptr)
+        : term(width, height, mode, std::move(source)) {
         requestedPalette = request;
         TProgram::appPalette = 0;
         resourceFile = new TResourceFile(new ifpstream(deliverableResourceFile().c_str()));

@@ -14,6 +14,7 @@
 #include "framework/dialogs/fileinputline.h"
 #include "framework/dialogs/msgbox.h"
 #include "tests/colour/demo_app.h"
+#include "tests/support/stepped_events.h"
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,20 +54,6 @@ TDialog* dialogOfKind(short kind) {
     d->palette = kind;
     return d;
 }
-
-// Waiting for input runs the test's next step, so that a test looks at a modal view.
-class SteppedEvents : public TMemoryEventSource {
-public:
-    void wait(int) override {
-        while (queue.empty()) {
-            if (steps.empty()) throw std::runtime_error("the program waits with no step left");
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        }
-    }
-    std::deque<std::function<void()>> steps;
-};
 
 // The program's application object on the memory screen, with the deliverable's resource
 // file, in the palette that request names (-1: the adapter's).
