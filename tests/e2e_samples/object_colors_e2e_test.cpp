@@ -1,9 +1,11 @@
-// The object-colours dialogs as the user meets them: a copy of huedemo with its RSC file in a
-// scratch folder, run in tmux.
+// The object-colours dialogs and sample windows as the user meets them: a copy of huedemo with
+// its RSC file in a scratch folder, run in tmux.
 #include "tests/e2e/tmux_session.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unistd.h>
 
 using uchar = unsigned char;
@@ -159,5 +161,41 @@ TEST(ObjectColorsDialogs, AnEditedNoticeColourShowsInEveryOneAlike) {
     EXPECT_EQ(s.text(4 + 3, row, 12), "Warning Text");
     for (int x = 4 + 3; x < 4 + 15; ++x)
         EXPECT_TRUE(shows(s.cell(x, row), edited)) << x << "\n" << s.dump();
+}
+
+// The first cell where two screens differ in what shows: the text and the background, and the
+// foreground unless the cell is blank (the renderer need not set the colour of a blank).
+std::optional<std::string> firstDifference(const TmuxScreen& was, const TmuxScreen& now) {
+    if (was.width() != now.width() || was.height() != now.height()) return "the size";
+    for (int y = 0; y < was.height(); ++y)
+        for (int x = 0; x < was.width(); ++x) {
+            const TmuxCell &p = was.cell(x, y), &q = now.cell(x, y);
+            if (p.text != q.text || p.bg != q.bg || (p.text != " " && p.fg != q.fg))
+                return std::to_string(x) + "," + std::to_string(y) + ": was " + p.text + " " +
+                       toString(p.fg) + " on " + toString(p.bg) + ", now " + q.text + " " +
+                       toString(q.fg) + " on " + toString(q.bg);
+        }
+    return std::nullopt;
+}
+
+// A terminal shrunk to 40x12 and grown back shows the screen it showed before, cell for cell.
+TEST(TerminalResize, ShrinkingAndGrowingBackLosesNothing) {
+    ProgramRun run;
+    ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
+    ASSERT_TRUE(run.openDialog("F4", 5)) << run.session->capture().dump();
+    run.session->sendKeys({"F2"});
+    ASSERT_TRUE(run.session->waitForText("Blue Window")) << run.session->capture().dump();
+    const TmuxScreen before = run.session->capture();
+
+    run.session->resize(40, 12);
+    ASSERT_TRUE(run.session->waitFor([](const TmuxScreen& s) {
+        return s.row(11).find("Alt+X Exit") != std::string::npos;
+    })) << run.session->capture().dump();
+    run.session->resize(80, 25);
+    EXPECT_TRUE(run.session->waitFor(
+        [&](const TmuxScreen& s) { return !firstDifference(before, s); }))
+        << *firstDifference(before, run.session->capture()) << "\nbefore:\n"
+        << before.dump() << "\nnow:\n"
+        << run.session->capture().dump();
 }
 } // namespace
