@@ -1,4 +1,5 @@
 #include "framework/views/group.h"
+#include <algorithm>
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     options |= ofSelectable | ofBuffered;
@@ -262,8 +263,10 @@ void TGroup::insert(TView* p) {
 
 void TGroup::insertBefore(TView* p, TView* target) {
     if (!p || p->owner || (target && target->owner != this)) return;
-    if (p->options & ofCenterX) p->origin.x = (size.x - p->size.x) / 2;
-    if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
+    // A view larger than the group is centred no further out than the group's top-left
+    // corner, so that a dialog opened on a small screen keeps its title bar in reach.
+    if (p->options & ofCenterX) p->origin.x = std::max(0, (size.x - p->size.x) / 2);
+    if (p->options & ofCenterY) p->origin.y = std::max(0, (size.y - p->size.y) / 2);
     ushort saveState = p->state;
     p->hide();
     insertView(p, target);

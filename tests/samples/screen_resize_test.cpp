@@ -217,6 +217,24 @@ TEST_F(ScreenResize, AWindowTheUserMovesOrResizesWhileSmallKeepsItsNewBounds) {
     EXPECT_EQ(help->origin, (TPoint{46, 15})) << "an untouched window goes back";
 }
 
+TEST_F(ScreenResize, ADialogOpenedWhileSmallShowsItsTitleBarAndKeepsItsPlace) {
+    resizeAndRun({20, 8});
+    term.command(cmColors);
+    TPoint opened;
+    events->steps.push_back([&] {
+        opened = desk()->current->origin;
+        EXPECT_EQ(opened, (TPoint{0, 0})) << "larger than the desktop: at its corner";
+        EXPECT_EQ(term.charAt(0, 1), 0xC9) << "the dialog's top-left corner";
+        resizeTo({80, 25});
+    });
+    events->steps.push_back([&] {
+        EXPECT_EQ(desk()->current->origin, opened);
+        term.key(kbEsc);
+    });
+    run();
+    EXPECT_TRUE(events->steps.empty());
+}
+
 TEST_F(ScreenResize, TileAndCascadeWhileSmallArrangeWithinTheSmallDesktop) {
     openSamples();
     for (ushort arrange : {cmTile, cmCascade}) {

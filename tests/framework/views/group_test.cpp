@@ -136,13 +136,19 @@ TEST_F(Routing, ZOrderOperations) {
     EXPECT_EQ(g.last, nullptr);
 }
 
-TEST_F(Routing, InsertCentresWithOfCentered) {
-    TGroup g(TRect(0, 0, 20, 10));
-    auto* v = new TView(TRect(0, 0, 6, 4));
-    v->options |= ofCentered;
-    g.insert(v);
-    EXPECT_EQ(v->origin, (TPoint{7, 3}));
-    g.shutDown();
+TEST_F(Routing, InsertCentresWithOfCenteredNoFurtherOutThanTheTopLeftCorner) {
+    struct Case {
+        TPoint size, origin;
+    };
+    // In a 20x10 group; a view wider or taller than it starts at its left or top edge.
+    for (Case c : {Case{{6, 4}, {7, 3}}, Case{{30, 4}, {0, 3}}, Case{{6, 16}, {7, 0}}}) {
+        TGroup g(TRect(0, 0, 20, 10));
+        auto* v = new TView(TRect(TPoint{}, c.size));
+        v->options |= ofCentered;
+        g.insert(v);
+        EXPECT_EQ(v->origin, c.origin) << c.size.x << "x" << c.size.y;
+        g.shutDown();
+    }
 }
 
 TEST_F(Routing, GroupIsValidOnlyWhenEverySubviewIs) {
