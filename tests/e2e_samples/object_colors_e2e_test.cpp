@@ -184,8 +184,13 @@ TEST(TerminalResize, ShrinkingAndGrowingBackLosesNothing) {
     ASSERT_TRUE(run.closeAbout()) << run.session->capture().dump();
     ASSERT_TRUE(run.openDialog("F4", 5)) << run.session->capture().dump();
     run.session->sendKeys({"F2"});
-    ASSERT_TRUE(run.session->waitForText("Blue Window")) << run.session->capture().dump();
-    const TmuxScreen before = run.session->capture();
+    // The screen with the window, once two captures in a row agree: the whole frame is in.
+    TmuxScreen before;
+    ASSERT_TRUE(run.session->waitFor([&](const TmuxScreen& s) {
+        bool settled = s.contains("Blue Window") && !firstDifference(before, s);
+        before = s;
+        return settled;
+    })) << run.session->capture().dump();
 
     run.session->resize(40, 12);
     ASSERT_TRUE(run.session->waitFor([](const TmuxScreen& s) {
