@@ -1,4 +1,5 @@
 #include "framework/screen/row_move.h"
+#include "tests/support/case_names.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ std::vector<ushort> frame(const std::string& rows) {
 }
 
 struct MoveCase {
+    const char* name;
     const char* shown;
     const char* next;
     int top, bottom, shift; // shift 0: no move
@@ -41,15 +43,16 @@ TEST_P(RowMoveTest, FindsTheRegionAndApplyingItGivesTheFrameAsFarAsMoved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RowMoveTest,
-    testing::Values(MoveCase{"abcdefgh", "bcdefghi", 0, 7, -1},   // whole screen up by one
-                    MoveCase{"abcdefgh", "xabcdefg", 0, 7, 1},    // down by one
-                    MoveCase{"abcdefgh", "defgh...", 0, 7, -3},   // up by three, blanks come in
-                    MoveCase{"AabcdefZ", "AbcdefgZ", 1, 6, -1},   // a region between fixed rows
-                    MoveCase{"abcdefgh", "hgfedcba", 0, 0, 0},    // rows reordered: no block
-                    MoveCase{"abcdefgh", "abcxefgh", 0, 0, 0},    // one row changed
-                    MoveCase{"aaaaaaaa", "bbbbbbbb", 0, 0, 0},    // all changed
-                    MoveCase{"ab", "bc", 0, 0, 0},                // too little to pay for a move
-                    MoveCase{"....abcd", "...abcd.", 0, 7, -1})); // blank rows vote for nothing
+    testing::Values(MoveCase{"WholeScreenUpByOne", "abcdefgh", "bcdefghi", 0, 7, -1},
+                    MoveCase{"DownByOne", "abcdefgh", "xabcdefg", 0, 7, 1},
+                    MoveCase{"UpByThreeBlanksComeIn", "abcdefgh", "defgh...", 0, 7, -3},
+                    MoveCase{"ARegionBetweenFixedRows", "AabcdefZ", "AbcdefgZ", 1, 6, -1},
+                    MoveCase{"RowsReorderedAreNoBlock", "abcdefgh", "hgfedcba", 0, 0, 0},
+                    MoveCase{"OneRowChanged", "abcdefgh", "abcxefgh", 0, 0, 0},
+                    MoveCase{"AllChanged", "aaaaaaaa", "bbbbbbbb", 0, 0, 0},
+                    MoveCase{"TooLittleToPayForAMove", "ab", "bc", 0, 0, 0},
+                    MoveCase{"BlankRowsVoteForNothing", "....abcd", "...abcd.", 0, 7, -1}),
+    namedByCase);
 
 // Rows that moved with the block but differ a little (a scroll bar's arrow beside the text)
 // join the region, so that the move covers them too.
