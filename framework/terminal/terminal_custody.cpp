@@ -101,6 +101,7 @@ void TTerminalCustody::takeNow() {
 void TTerminalCustody::undo() {
     if (done & programScreen) port.write(std::string_view(restore, restoreLength));
     if (done & blankScreen) port.write(blankLeave);
+    if ((done & rawModes) && (done & (programScreen | blankScreen))) port.confirmWritten();
     if (done & lentToChild) port.takeForeground();
     if (done & (rawModes | lentToChild)) port.setModes(false);
     done = 0;

@@ -14,6 +14,11 @@ public:
     // The program's raw modes, or the modes found when the terminal was first taken.
     virtual void setModes(bool raw) = 0;
     virtual void write(std::string_view bytes) = 0;
+    // In raw modes: returns once the terminal has read all that was written (or after a while,
+    // for a terminal that does not say). A signal key on the cooked terminal flushes what the
+    // terminal has not read yet, so what undoes the program's screen must be read before the
+    // saved modes come back.
+    virtual void confirmWritten() = 0;
     // Holds back (and lets through again) the signals that end or stop the process.
     virtual void blockSignals() = 0;
     virtual void unblockSignals() = 0;

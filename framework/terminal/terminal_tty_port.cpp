@@ -16,9 +16,21 @@ constexpr int endingList[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIG
                               SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
                               SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
+// How long the terminal gets to answer the status request; every terminal of the VT100 line
+// answers at once, so only one that never does waits this long.
+constexpr int answerWaitMs = 1000;
+constexpr std::string_view statusRequest = "\x1b[5n";
+constexpr std::string_view statusAnswer = "\x1b[0n";
+
 // How long a child holding the terminal gets to end by each signal passed on.
 constexpr int childGraceMs = 500;
 constexpr int childPollMs = 10;
+
+long nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return long(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 void sleepMs(int ms) {
     timespec t{0, long(ms) * 1000000L};
@@ -95,6 +107,26 @@ void TTtyPort::write(std::string_view bytes) {
             ::poll(&p, 1, 100);
         } else {
             return; // the terminal is gone: nothing left to restore it for
+        }
+    }
+}
+
+void TTtyPort::confirmWritten() {
+    write(statusRequest);
+    const long deadline = nowMs() + answerWaitMs;
+    size_t matched = 0;
+    for (long left; (left = deadline - nowMs()) > 0;) {
+        pollfd p{in, POLLIN, 0};
+        int ready = ::poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL))) return;
+        char buf[256];
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return;
+        for (ssize_t i = 0; i < n; ++i) {
+            matched = buf[i] == statusAnswer[matched] ? matched + 1 : buf[i] == statusAnswer[0];
+            if (matched == statusAnswer.size()) return;
         }
     }
 }
@@ -222,6 +254,7 @@ termios rawModes(const termios& from) {
     t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
     t.c_oflag &= ~tcflag_t(OPOST);
     t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | IEXTEN);
+    t.c_lflag |= NOFLSH;
     t.c_cflag = (t.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
     t.c_cc[VINTR] = _POSIX_VDISABLE;
     t.c_cc[VQUIT] = _POSIX_VDISABLE;

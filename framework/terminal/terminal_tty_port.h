@@ -21,6 +21,9 @@ public:
 
     void setModes(bool raw) override;
     void write(std::string_view bytes) override;
+    // Asks for the device status (CSI 5 n) and reads until the answer: keys that come first
+    // are dropped, as the terminal is being given back.
+    void confirmWritten() override;
     // Nest: the outermost pair sets and restores the mask.
     void blockSignals() override;
     void unblockSignals() override;
@@ -46,4 +49,5 @@ private:
 
 // Raw input: every byte as it comes, no echo, no output processing. ISIG stays so that
 // Ctrl+Z stops the program, but Ctrl+C and Ctrl+\ are keys; Ctrl+S/Ctrl+Q too (no IXON).
+// NOFLSH: a Ctrl+Z flushes neither the keys typed ahead nor output the terminal has not read.
 termios rawModes(const termios& from);

@@ -231,6 +231,22 @@ std::string randomBytes(size_t count, unsigned seed) {
     return bytes;
 }
 
+// Random bytes a shell reads without harm once the program has stopped: none ends a line (so no
+// command runs) and none stops the tty's output.
+std::string randomKeysForAShell(size_t count, unsigned seed) {
+    std::string bytes = randomBytes(count, seed);
+    std::erase_if(bytes, [](char c) {
+        return std::string_view("\n\r\x04\x13\x11").find(c) != std::string_view::npos;
+    });
+    return bytes;
+}
+
+// The ends random keys may bring: Alt+X among them, or Ctrl+C or Ctrl+\ while the terminal is
+// cooked (the DOS shell without a shell, or a Ctrl+Z being carried out).
+bool anEndRandomKeysMayBring(int status) {
+    return status == 0 || status == 128 + SIGINT || status == 128 + SIGQUIT;
+}
+
 // Where the program runs when the paste arrives.
 enum class Where {
     paneCommand, // without job control
@@ -260,6 +276,8 @@ const Race races[] = {
     {"CtrlZThenCtrlBackslashInAShell", Where::shell, [](int) { return ctrlZThen('\x1c', 20); },
      SIGQUIT},
     {"CtrlZThenCtrlCInAShell", Where::shell, [](int) { return ctrlZThen('\x03', 20); }, SIGINT},
+    {"RandomBytesInAShell", Where::shell,
+     [](int run) { return randomKeysForAShell(8192, unsigned(run)); }, 0},
     {"CtrlZThenCtrlBackslashAtFg", Where::shellAtFg, [](int) { return ctrlZThen('\x1c', 20); },
      SIGQUIT},
     {"CtrlZThenCtrlCAtFg", Where::shellAtFg, [](int) { return ctrlZThen('\x03', 20); }, SIGINT},
@@ -288,24 +306,26 @@ void raceWithoutJobControl(const Race& race, int run) {
     if (race.keySignal)
         EXPECT_EQ(*status, 128 + SIGTERM);
     else
-        EXPECT_TRUE(*status == 0 || *status == 128 + SIGTERM || *status == 128 + SIGINT ||
-                    *status == 128 + SIGQUIT)
+        EXPECT_TRUE(*status == 128 + SIGTERM || anEndRandomKeysMayBring(*status))
             << "status " << *status;
     w.expectRestored();
 }
 
 // With job control the first Ctrl+Z stops the program, or a key behind it, once the terminal
 // is cooked again, ends it by its signal; the rest of the paste goes to the shell.
-void raceInAShell(const Race& race, int) {
+void raceInAShell(const Race& race, int run) {
     InShell sh;
     ASSERT_TRUE(sh.start()) << sh.session->capture().dump();
-    sh.session->paste(race.paste(0));
+    sh.session->paste(race.paste(run));
     std::optional<int> status = sh.waitForStatus();
     ASSERT_TRUE(status.has_value()) << sh.session->capture().dump();
+    if (sh.session->paneFormat("#{alternate_on}") == "1") fprintf(stderr, "DBG run=%d status=%d state=%c\n%s\n", run, *status, processState(sh.pid)?processState(sh.pid):'0', sh.session->capture().dump().c_str());
     if (*status == 128 + SIGTSTP)
         EXPECT_EQ(processState(sh.pid), 'T');
-    else
+    else if (race.keySignal)
         EXPECT_EQ(*status, 128 + race.keySignal);
+    else
+        EXPECT_TRUE(anEndRandomKeysMayBring(*status)) << "status " << *status;
     expectTerminalRestored(*sh.session, sh.before, ttyModes(*sh.session));
     if (processState(sh.pid) == 'T') kill(sh.pid, SIGKILL);
 }

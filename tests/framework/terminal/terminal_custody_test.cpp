@@ -119,12 +119,18 @@ public:
     }
 
     void setModes(bool raw) override {
-        if (step()) tty.raw = raw;
+        if (!step()) return;
+        tty.raw = raw;
+        if (!raw && leaveUnread) leaveExposed = true;
     }
     void write(std::string_view bytes) override {
         if (!step()) return;
         parser.feed(bytes);
         ++writes;
+        if (bytes.find("\x1b[?1049l") != std::string_view::npos) leaveUnread = true;
+    }
+    void confirmWritten() override {
+        if (step()) leaveUnread = false;
     }
     void blockSignals() override {
         if (step()) blocked = true;
@@ -175,6 +181,9 @@ public:
     std::vector<int> writesAtStops;
     int backgroundContinues = 0; // continues that leave the process in the background (bg)
     int steps = 0;
+    // The saved modes came back while the terminal might not yet have read the leaving of the
+    // alternate screen, which a signal key's flush would then throw away.
+    bool leaveExposed = false;
 
 private:
     // One operation of the port; the signals due arrive first. False once the process has
@@ -225,6 +234,7 @@ private:
     bool blocked = false;
     bool inHandler = false;
     std::vector<Arrival> pending;
+    bool leaveUnread = false;
 };
 
 constexpr std::string_view enter =
@@ -238,6 +248,10 @@ struct Scenario {
     std::function<void(TTerminalCustody&)> run;
     bool endsHolding; // the terminal is the program's when it is done
 };
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
 
 void eventLoop(TTerminalCustody& c, int turns) {
     for (int i = 0; i < turns; ++i)
@@ -342,6 +356,7 @@ void forEveryScript(int steps, const std::function<void(const std::vector<Timed>
 
 std::string verdict(const Scenario& s, const Program& run, const std::vector<Timed>& script) {
     const FakeProcess& p = run.process;
+    if (p.leaveExposed) return "the saved modes came back before the restore was read";
     if (p.outcome == Outcome::ended) {
         bool oneOfThem = false;
         for (const Timed& t : script)
