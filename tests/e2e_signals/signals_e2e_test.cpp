@@ -97,6 +97,11 @@ std::string ttyModes(TmuxSession& s) {
 void expectTerminalRestored(TmuxSession& s, const std::string& before, const std::string& after) {
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(after, before) << "tty modes";
+    // The status is on file as soon as the program has ended, but tmux may not have read the
+    // program's last output yet: wait for the pane to take it.
+    s.waitFor([&](const TmuxScreen&) {
+        return s.paneFormat("#{alternate_on} #{mouse_any_flag} #{cursor_flag}") == "0 0 1";
+    });
     EXPECT_EQ(s.paneFormat("#{alternate_on}"), "0");
     EXPECT_EQ(s.paneFormat("#{mouse_any_flag}"), "0");
     EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "1");
