@@ -21,7 +21,11 @@ public:
             std::filesystem::copy_file(built.parent_path() / (name + ".RSC"),
                                        folder / (name + ".RSC"));
     }
-    ~ProgramScratch() { std::filesystem::remove_all(folder); }
+    // A program still ending may write into the folder meanwhile: what stays is left.
+    ~ProgramScratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     ProgramScratch(const ProgramScratch&) = delete;
     ProgramScratch& operator=(const ProgramScratch&) = delete;
 
