@@ -10,6 +10,8 @@ struct End {
     // Ends the running program; false when a step it waits for never comes.
     bool (*carryOut)(ShellRun& run);
     int status;
+    // Run as the shell's own job, without the script around it (see below).
+    bool asJob = false;
 };
 void PrintTo(const End& e, std::ostream* os) {
     *os << e.name;
@@ -26,12 +28,19 @@ bool altX(ShellRun& run) {
 }
 
 // Suspended and brought back: the shell has the terminal in between, and the program takes
-// it again at fg.
+// it again at fg. The script around the program stops at once, so the shell's "Stopped" may
+// land on the alternate screen before the program leaves it: the stop is read from /proc.
 bool stopThenForegroundThenAltX(ShellRun& run) {
+    const int pid = run.programPid();
     run->sendKeys({"C-z"});
-    if (!run->waitForText("Stopped") || !run.shellHasTerminal()) return false;
-    EXPECT_EQ(run->paneFormat("#{alternate_on}"), "0") << "stopped on the alternate screen";
-    EXPECT_EQ(run->paneFormat("#{mouse_any_flag}"), "0") << "stopped with mouse reports on";
+    if (!run->waitFor([pid](const TmuxScreen&) { return processState(pid) == 'T'; }) ||
+        !run.shellHasTerminal())
+        return false;
+    // What the program wrote before it stopped reaches the pane a moment later.
+    EXPECT_TRUE(run->waitFor([&run](const TmuxScreen&) {
+        return run->paneFormat("#{alternate_on}") == "0" &&
+               run->paneFormat("#{mouse_any_flag}") == "0";
+    })) << "stopped on the alternate screen or with mouse reports on";
     run->sendLiteral("fg");
     run->sendKeys({"Enter"});
     if (!run->waitFor([&run](const TmuxScreen& s) {
@@ -49,7 +58,7 @@ const End ends[] = {
     {"Sigquit", sendSignal<SIGQUIT>, 128 + SIGQUIT},
     {"Sigsegv", sendSignal<SIGSEGV>, 128 + SIGSEGV},
     {"Sigabrt", sendSignal<SIGABRT>, 128 + SIGABRT},
-    {"CtrlZThenFgThenAltX", stopThenForegroundThenAltX, 0},
+    {"CtrlZThenFgThenAltX", stopThenForegroundThenAltX, 0, true},
 };
 
 class Ends : public testing::TestWithParam<End> {};
@@ -57,7 +66,7 @@ class Ends : public testing::TestWithParam<End> {};
 TEST_P(Ends, LeaveTheTerminalAsFoundWithTheStatusOfTheEnd) {
     ProgramScratch scratch(HUEDEMO_PATH);
     ShellRun run(scratch);
-    ASSERT_TRUE(run.start()) << run->capture().dump();
+    ASSERT_TRUE(GetParam().asJob ? run.startAsJob() : run.start()) << run->capture().dump();
     ASSERT_TRUE(run.closeAboutBox()) << run->capture().dump();
     ASSERT_TRUE(GetParam().carryOut(run)) << run->capture().dump();
     EXPECT_EQ(run.endStatus(), GetParam().status) << run->capture().dump();

@@ -88,13 +88,6 @@ TEST(Faults, OnAFullFileSystemSaveAndExportSayWhyAndTheOldFilesStay) {
     run.expectTerminalRestored();
 }
 
-char processState(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), {});
-    const auto end = all.rfind(')');
-    return end == std::string::npos || end + 2 >= all.size() ? '?' : all[end + 2];
-}
-
 TEST(Faults, AKillInTheMiddleOfASaveLeavesTheOldFileWhole) {
     ProgramScratch scratch(HUEDEMO_PATH);
     const fs::path config = scratch.folder / "huedemo.CFG";

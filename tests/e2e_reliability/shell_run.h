@@ -4,6 +4,7 @@
 // the exit status, so that every way out can be checked for what it leaves behind.
 #include "tests/e2e/tmux_session.h"
 #include "tests/e2e_app/program_scratch.h"
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,14 +22,41 @@ inline std::string readFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The state letter of a process (R, S, T for stopped, ...), '?' once it is gone.
+inline char processState(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string all((std::istreambuf_iterator<char>(stat)), {});
+    const auto end = all.rfind(')');
+    return end == std::string::npos || end + 2 >= all.size() ? '?' : all[end + 2];
+}
+
+// The bytes a process has read so far (rchar of /proc/<pid>/io), -1 once it is gone.
+inline long bytesRead(int pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string name; io >> name;) {
+        long value = 0;
+        io >> value;
+        if (name == "rchar:") return value;
+    }
+    return -1;
+}
+
 class ShellRun {
 public:
+    // Who starts the script: an interactive shell, as a user would, or tmux itself, with no
+    // shell to read what the program leaves unread when it ends.
+    enum Launcher { fromShell, asPaneCommand };
+
     // The shell starts in folder, the scratch folder unless given.
-    explicit ShellRun(const ProgramScratch& scratch, const std::string& folder = "")
-        : scratch(scratch),
-          session(std::make_unique<TmuxSession>(
-              "PS1='$ ' exec bash --norc --noprofile -i",
-              TmuxOptions().workingDirectory(folder.empty() ? scratch.folder.string() : folder))) {}
+    explicit ShellRun(const ProgramScratch& scratch, const std::string& folder = "",
+                      Launcher launcher = fromShell)
+        : scratch(scratch), tmuxOptions(TmuxOptions().workingDirectory(
+                                folder.empty() ? scratch.folder.string() : folder)),
+          launcher(launcher) {
+        if (launcher == fromShell)
+            session = std::make_unique<TmuxSession>("PS1='$ ' exec bash --norc --noprofile -i",
+                                                    tmuxOptions);
+    }
 
     TmuxSession& operator*() { return *session; }
     TmuxSession* operator->() { return session.get(); }
@@ -40,12 +68,34 @@ public:
     // them itself after a job dies of a signal.
     bool start(const std::string& arguments = "", const std::string& prefix = "") {
         const std::string modes = (scratch.folder / "modes").string();
-        const std::string run = scratch.script(
-            "run", "stty -g > " + modes + ".before\n" + prefix + " " + scratch.program() +
-                       " \"$@\"\ns=$?\nstty -g > " + modes + ".after\necho \"exit status $s.\"\n");
-        if (!shellHasTerminal()) return false;
-        // No core files of the crash signals.
-        session->sendLiteral("ulimit -c 0; clear; " + run + " " + arguments);
+        // No core files of the crash signals. As the pane's command the script stays: tmux
+        // hides the cursor of a dead pane.
+        const std::string keepPane = launcher == asPaneCommand ? "exec sleep 600\n" : "";
+        const std::string run =
+            scratch.script("run", "ulimit -c 0\nstty -g > " + modes + ".before\n" + prefix + " " +
+                                      scratch.program() + " \"$@\"\ns=$?\nstty -g > " + modes +
+                                      ".after\necho \"exit status $s.\"\n" + keepPane);
+        if (launcher == asPaneCommand) {
+            session = std::make_unique<TmuxSession>("exec " + run + " " + arguments, tmuxOptions);
+        } else {
+            if (!shellHasTerminal()) return false;
+            session->sendLiteral("clear; " + run + " " + arguments);
+            session->sendKeys({"Enter"});
+        }
+        return session->waitFor(
+            [](const TmuxScreen& s) {
+                return s.contains(aboutTitle) && s.contains(statusLineText);
+            },
+            patience);
+    }
+    // The same with the program as the shell's own job, no script around it: the modes and the
+    // status are asked for at the prompt. For the ends whose job the shell restores nothing of.
+    bool startAsJob() {
+        const std::string modes = (scratch.folder / "modes").string();
+        asJob = true;
+        if (!shellHasTerminal() || !session->runShellLine("stty -g > " + modes + ".before"))
+            return false;
+        session->sendLiteral("clear; " + scratch.program());
         session->sendKeys({"Enter"});
         return session->waitFor(
             [](const TmuxScreen& s) {
@@ -88,27 +138,50 @@ public:
     // The exit status of the program, once its script reports it; nullopt if it never does.
     std::optional<int> endStatus() { return endStatus(patience); }
     std::optional<int> endStatus(std::chrono::milliseconds timeout) {
+        if (asJob) {
+            // The job has ended once the shell has the terminal and the normal screen back.
+            const bool ended = session->waitFor(
+                [this](const TmuxScreen&) {
+                    return session->paneFormat("#{pane_current_command}") == "bash" &&
+                           session->paneFormat("#{alternate_on}") == "0";
+                },
+                timeout);
+            const std::string modes = (scratch.folder / "modes").string();
+            if (!ended || !session->runShellLine("s=$?; stty -g > " + modes +
+                                                 ".after; echo \"exit status $s.\""))
+                return std::nullopt;
+        }
         std::optional<int> status;
         session->waitFor(
             [&status](const TmuxScreen& s) {
-                const auto at = s.find("exit status ");
-                if (!at) return false;
-                const std::string rest = s.text(at->first + 12, at->second, 5);
-                const auto dot = rest.find('.');
-                if (dot == std::string::npos) return false;
-                status = std::stoi(rest.substr(0, dot));
-                return true;
+                // The status as the script prints it, digits; the typed line shows "$s".
+                for (int y = 0; y < s.height(); ++y) {
+                    const std::string row = s.row(y);
+                    const auto at = row.find("exit status ");
+                    if (at == std::string::npos ||
+                        !std::isdigit(static_cast<unsigned char>(row[at + 12])))
+                        continue;
+                    status = std::stoi(row.substr(at + 12));
+                    return true;
+                }
+                return false;
             },
             timeout);
         return status;
     }
 
+    // The terminal modes after the end are those before the start (stty -g).
+    testing::AssertionResult modesRestored() const {
+        const std::string before = readFile(scratch.folder / "modes.before");
+        const std::string after = readFile(scratch.folder / "modes.after");
+        if (!before.empty() && after == before) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "stty -g before: " << before << "after: " << after;
+    }
+
     // What a program leaves behind when it ends, whatever ended it: the modes it found, the
     // normal screen, no mouse reports, a visible cursor.
     void expectTerminalRestored() {
-        const std::string before = readFile(scratch.folder / "modes.before");
-        EXPECT_FALSE(before.empty());
-        EXPECT_EQ(readFile(scratch.folder / "modes.after"), before) << "stty -g differs";
+        EXPECT_TRUE(modesRestored());
         EXPECT_EQ(session->paneFormat("#{alternate_on}"), "0") << "still on the alternate screen";
         EXPECT_EQ(session->paneFormat("#{mouse_any_flag}"), "0") << "mouse reporting left on";
         EXPECT_EQ(session->paneFormat("#{mouse_sgr_flag}"), "0") << "SGR mouse mode left on";
@@ -128,5 +201,8 @@ private:
     }
 
     const ProgramScratch& scratch;
+    TmuxOptions tmuxOptions;
+    Launcher launcher;
     std::unique_ptr<TmuxSession> session;
+    bool asJob = false;
 };
