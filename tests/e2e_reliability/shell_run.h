@@ -61,11 +61,10 @@ public:
     TmuxSession& operator*() { return *session; }
     TmuxSession* operator->() { return session.get(); }
 
-    // Types the command line that runs the program with these arguments and prefix (words
-    // before the program: NAME=value settings, or a checker such as valgrind); true once its
-    // About box shows on a whole screen. The script notes
-    // the modes the moment the program ends: the interactive shell around it would restore
-    // them itself after a job dies of a signal.
+    // Runs the program's script with these arguments and prefix (words before the program:
+    // NAME=value settings, or a checker such as valgrind); true once its About box shows on a
+    // whole screen. The script notes the modes the moment the program ends: the interactive
+    // shell around it would restore them itself after a job dies of a signal.
     bool start(const std::string& arguments = "", const std::string& prefix = "") {
         const std::string modes = (scratch.folder / "modes").string();
         // No core files of the crash signals. As the pane's command the script stays: tmux
