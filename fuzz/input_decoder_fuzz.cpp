@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TInputDecoder decoder;
-    TTimeMs now = 0;
+    TTimeUs now = 0;
     size_t pos = 0;
     TEvent event;
     while (pos < size) {
@@ -15,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t length = std::min<size_t>(control & 0x1F, size - pos);
         decoder.feed(std::string_view(reinterpret_cast<const char*>(data + pos), length), now);
         pos += length;
-        now += (control >> 5) * 13;
+        now += (control >> 5) * 13000; // microseconds
         decoder.advance(now);
         while (decoder.next(event)) {
         }
-        TTimeMs deadline = decoder.deadline();
+        TTimeUs deadline = decoder.deadline();
         if (deadline >= 0 && deadline <= now)
             __builtin_trap(); // a deadline in the past would make the loop spin
     }
-    decoder.advance(now + 10000);
+    decoder.advance(now + 10000000);
     while (decoder.next(event)) {
     }
     return 0;

@@ -212,16 +212,19 @@ std::optional<long> decodeUtf8(std::string_view s, size_t pos, int& length) {
 }
 } // namespace
 
-void TInputDecoder::feed(std::string_view bytes, TTimeMs now) {
-    mouse.advance(now, events);
+// The decoder keeps microseconds for the ESC timeout; the mouse counts in milliseconds.
+void TInputDecoder::feed(std::string_view bytes, TTimeUs now) {
+    TTimeMs ms = now / 1000;
+    mouse.advance(ms, events);
     pending.append(bytes);
     lastInput = now;
-    decode(now, false);
+    decode(ms, false);
 }
 
-void TInputDecoder::advance(TTimeMs now) {
-    if (!pending.empty() && !inPaste && now - lastInput >= escTimeoutMs) decode(now, true);
-    mouse.advance(now, events);
+void TInputDecoder::advance(TTimeUs now) {
+    TTimeMs ms = now / 1000;
+    if (!pending.empty() && !inPaste && now - lastInput >= escTimeoutUs) decode(ms, true);
+    mouse.advance(ms, events);
 }
 
 bool TInputDecoder::next(TEvent& event) {
@@ -234,10 +237,10 @@ bool TInputDecoder::next(TEvent& event) {
     return true;
 }
 
-TTimeMs TInputDecoder::deadline() const {
-    TTimeMs d = mouse.deadline();
+TTimeUs TInputDecoder::deadline() const {
+    TTimeUs d = mouse.deadline() < 0 ? -1 : mouse.deadline() * 1000;
     if (!pending.empty() && !inPaste) {
-        TTimeMs esc = lastInput + escTimeoutMs;
+        TTimeUs esc = lastInput + escTimeoutUs;
         d = d < 0 ? esc : std::min(d, esc);
     }
     return d;

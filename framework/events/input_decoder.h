@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/events/event.h"
 #include "framework/events/mouse_tracker.h"
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -8,19 +9,25 @@
 // Decodes what a terminal sends (keys, escape sequences, mouse reports, pasted text) into the
 // framework's events. A pure function of bytes and time: it never reads a device, so tests
 // feed it byte tables and the fuzzer feeds it anything.
+using TTimeUs = std::int64_t;
+
 class TInputDecoder {
 public:
-    // How long an ESC waits for the rest of a sequence before it counts as the Esc key.
-    static constexpr TTimeMs escTimeoutMs = 25;
+    // How long an ESC waits for the rest of a sequence before it counts as the Esc key, by
+    // default (microseconds).
+    static constexpr TTimeUs defaultEscTimeoutUs = 25000;
+    void setEscTimeout(TTimeUs timeout) { escTimeoutUs = timeout; }
+    TTimeUs escTimeout() const { return escTimeoutUs; }
 
-    // Bytes that arrived at time now (milliseconds on any steady clock).
-    void feed(std::string_view bytes, TTimeMs now);
+    // Bytes that arrived at time now (microseconds on any steady clock).
+    void feed(std::string_view bytes, TTimeUs now);
     // Time passed without input: ends a lone ESC, repeats evMouseAuto.
-    void advance(TTimeMs now);
+    void advance(TTimeUs now);
     // The next decoded event; false when none waits.
     bool next(TEvent& event);
-    // When advance() has something to do, or -1 when only new input can change anything.
-    TTimeMs deadline() const;
+    // When advance() has something to do (microseconds), or -1 when only new input can change
+    // anything.
+    TTimeUs deadline() const;
     // The shift state of the last key or mouse event.
     ushort shiftState() const { return lastShift; }
 
@@ -41,7 +48,8 @@ private:
     std::string pending;
     std::deque<TEvent> events;
     TMouseTracker mouse;
-    TTimeMs lastInput = 0;
+    TTimeUs lastInput = 0;
+    TTimeUs escTimeoutUs = defaultEscTimeoutUs;
     ushort lastShift = 0;
     bool inPaste = false;
     bool altPrefix = false; // decoding a key sequence that an ESC came before

@@ -48,6 +48,7 @@ TTerminalDevice::TTerminalDevice() {
         in = fd >= 0 ? fd : STDIN_FILENO;
         out = fd >= 0 ? fd : STDOUT_FILENO;
     }
+    askSize();
     if (wakeRead < 0) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -66,18 +67,21 @@ int TTerminalDevice::wakeFd() const {
     return wakeRead;
 }
 
-TPoint TTerminalDevice::size() const {
+TPoint TTerminalDevice::askSize() {
     winsize ws{};
     if (ioctl(out, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
-        return {ws.ws_col, ws.ws_row};
-    if (ioctl(in, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
-        return {ws.ws_col, ws.ws_row};
-    return {80, 25};
+        knownSize = {ws.ws_col, ws.ws_row};
+    else if (ioctl(in, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
+        knownSize = {ws.ws_col, ws.ws_row};
+    else
+        knownSize = {80, 25};
+    return knownSize;
 }
 
 void TTerminalDevice::acquire(bool linuxConsole) {
     TTerminalCustody& custody = terminalCustody();
     if (custody.held()) return;
+    askSize(); // it may have changed while the terminal was given back
     if (!portOpened) {
         termios saved{};
         tcgetattr(in, &saved);
@@ -104,9 +108,9 @@ void TTerminalDevice::write(std::string_view bytes) const {
     ttyPort().write(bytes);
 }
 
-unsigned TTerminalDevice::takeSignalNotes() {
+unsigned TTerminalDevice::takeSignalNotes(bool drainWake) {
     char buf[64];
-    while (::read(wakeRead, buf, sizeof buf) > 0) {
+    while (drainWake && ::read(wakeRead, buf, sizeof buf) > 0) {
     }
     unsigned n = 0;
     if (terminalCustody().carryOutStop()) n |= noteContinued;

@@ -24,8 +24,10 @@ public:
     int inputFd() const { return in; }
     // Readable when a signal has left a note.
     int wakeFd() const;
-    // The terminal's size in cells; 80x25 when it cannot be asked.
-    TPoint size() const;
+    // The terminal's size in cells as last asked (80x25 when it cannot be asked): frames use
+    // it without a system call, and a resize note asks again (askSize).
+    TPoint size() const { return knownSize; }
+    TPoint askSize();
 
     // Raw input, alternate screen, cursor hidden, mouse and bracketed paste on. linuxConsole
     // selects the restore of the cursor shape.
@@ -37,8 +39,9 @@ public:
     // Writes all bytes (one write call unless the terminal takes them in parts).
     void write(std::string_view bytes) const;
     // The notes the signal handlers left since the last call. A Ctrl+Z noted meanwhile is
-    // carried out here: the program stops, and comes back with noteContinued.
-    unsigned takeSignalNotes();
+    // carried out here: the program stops, and comes back with noteContinued. drainWake:
+    // the wake pipe was seen readable, empty it (otherwise no system call is made).
+    unsigned takeSignalNotes(bool drainWake = true);
 
     // While released: the alternate screen, cleared, over the untouched normal screen.
     void showBlankScreen();
@@ -50,4 +53,5 @@ private:
     int in = -1;
     int out = -1;
     bool ownsFd = false;
+    TPoint knownSize{80, 25};
 };

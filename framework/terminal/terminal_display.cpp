@@ -1,14 +1,15 @@
 #include "framework/terminal/terminal_display.h"
 #include "framework/events/input_decoder.h"
 #include "framework/screen/screen.h"
+#include "framework/terminal/esc_delay.h"
 #include <chrono>
 #include <poll.h>
 #include <unistd.h>
 
 namespace {
-TTimeMs nowMs() {
+TTimeUs nowUs() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 } // namespace
 
@@ -65,10 +66,13 @@ void TTerminalDisplay::waitForKey() {
     if (device->acquired()) return;
     device->beginRawRead();
     TInputDecoder decoder;
+    decoder.setEscTimeout(escDelayOfEnvironment());
     TEvent event;
     for (;;) {
-        TTimeMs deadline = decoder.deadline();
-        int timeout = deadline < 0 ? -1 : int(std::max<TTimeMs>(deadline - nowMs(), 0));
+        TTimeUs deadline = decoder.deadline();
+        // Whole milliseconds, rounded up: the key waited for ends no earlier than it should.
+        int timeout =
+            deadline < 0 ? -1 : int((std::max<TTimeUs>(deadline - nowUs(), 0) + 999) / 1000);
         pollfd p{device->inputFd(), POLLIN, 0};
         int ready = ::poll(&p, 1, timeout);
         if (ready > 0) {
@@ -76,11 +80,11 @@ void TTerminalDisplay::waitForKey() {
             ssize_t n = ::read(device->inputFd(), buf, sizeof buf);
             if (n <= 0 && (p.revents & (POLLHUP | POLLERR)))
                 break; // no terminal to read a key from
-            if (n > 0) decoder.feed(std::string_view(buf, size_t(n)), nowMs());
+            if (n > 0) decoder.feed(std::string_view(buf, size_t(n)), nowUs());
         } else if (ready < 0 && errno != EINTR) {
             break;
         }
-        decoder.advance(nowMs());
+        decoder.advance(nowUs());
         bool gotKey = false;
         while (decoder.next(event))
             gotKey |= event.what == evKeyDown;

@@ -1,4 +1,5 @@
 #include "framework/terminal/terminal_event_source.h"
+#include "framework/terminal/esc_delay.h"
 #include "framework/terminal/terminal_display.h"
 #include "framework/views/view_constants.h"
 #include <algorithm>
@@ -9,15 +10,17 @@
 #include <unistd.h>
 
 namespace {
-TTimeMs nowMs() {
+TTimeUs nowUs() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 } // namespace
 
 TTerminalEventSource::TTerminalEventSource(std::shared_ptr<TTerminalDevice> device,
                                            TTerminalDisplay& display)
-    : device(std::move(device)), display(display), knownSize(this->device->size()) {}
+    : device(std::move(device)), display(display), knownSize(this->device->size()) {
+    decoder.setEscTimeout(escDelayOfEnvironment());
+}
 
 bool TTerminalEventSource::poll(TEvent& event) {
     takeNotes();
@@ -27,15 +30,16 @@ bool TTerminalEventSource::poll(TEvent& event) {
         return true;
     }
     readInput();
-    decoder.advance(nowMs());
+    decoder.advance(nowUs());
     return decoder.next(event);
 }
 
 void TTerminalEventSource::takeNotes() {
-    unsigned notes = device->takeSignalNotes();
+    unsigned notes = device->takeSignalNotes(wakeReady);
+    wakeReady = false;
     if (notes & TTerminalDevice::noteContinued) display.invalidate();
     if (notes) {
-        TPoint now = device->size();
+        TPoint now = device->askSize();
         if (!(now == knownSize)) resizePending = true;
         knownSize = now;
     }
@@ -43,11 +47,12 @@ void TTerminalEventSource::takeNotes() {
 
 void TTerminalEventSource::readInput() {
     // While the terminal is given back its input belongs to whoever has it.
-    if (!device->acquired()) return;
+    if (!device->acquired() || !inputReady) return;
+    inputReady = false;
     char buf[4096];
     for (;;) {
         ssize_t n = ::read(device->inputFd(), buf, sizeof buf);
-        if (n > 0) decoder.feed(std::string_view(buf, size_t(n)), nowMs());
+        if (n > 0) decoder.feed(std::string_view(buf, size_t(n)), nowUs());
         if (n < ssize_t(sizeof buf) && !(n < 0 && errno == EINTR)) return;
     }
 }
@@ -55,15 +60,20 @@ void TTerminalEventSource::readInput() {
 // Sleeps in poll on the terminal and the signal pipe. Only a partial escape sequence or a held
 // mouse button sets a time limit of its own; otherwise an idle program stays asleep.
 void TTerminalEventSource::wait(int timeoutMs) {
-    TTimeMs deadline = decoder.deadline();
-    int timeout = timeoutMs;
+    TTimeUs deadline = decoder.deadline();
+    TTimeUs timeout = timeoutMs < 0 ? -1 : TTimeUs(timeoutMs) * 1000;
     if (deadline >= 0) {
-        int untilDeadline = int(std::clamp<TTimeMs>(deadline - nowMs(), 0, 1 << 30));
+        TTimeUs untilDeadline = std::max<TTimeUs>(deadline - nowUs(), 0);
         timeout = timeout < 0 ? untilDeadline : std::min(timeout, untilDeadline);
     }
     pollfd fds[2] = {{device->wakeFd(), POLLIN, 0}, {device->inputFd(), POLLIN, 0}};
     nfds_t count = device->acquired() ? 2 : 1;
-    int ready = ::poll(fds, count, timeout);
+    // In microseconds, so that a lone Esc acts when its timeout ends, not a millisecond later.
+    timespec limit{time_t(timeout / 1000000), long(timeout % 1000000) * 1000};
+    int ready = ::ppoll(fds, count, timeout < 0 ? nullptr : &limit, nullptr);
+    // What poll found readable is read, and nothing else: a key costs one poll, one read.
+    wakeReady = ready > 0 && (fds[0].revents & POLLIN);
+    inputReady = ready > 0 && count == 2 && (fds[1].revents & POLLIN);
     // A terminal that hung up would read as ready forever: end as its hang-up signal would.
     if (ready > 0 && count == 2 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) raise(SIGHUP);
 }

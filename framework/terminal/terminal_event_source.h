@@ -25,4 +25,8 @@ private:
     TInputDecoder decoder;
     TPoint knownSize;
     bool resizePending = false;
+    // What the last wait found readable; poll() reads only these. Input typed before the
+    // first wait is read once.
+    bool inputReady = true;
+    bool wakeReady = true;
 };

@@ -17,12 +17,12 @@ std::ostream& operator<<(std::ostream& os, const Key& k) {
 }
 
 // Everything the decoder hands out, after feeding and letting the ESC timeout pass.
-std::vector<TEvent> decodeAll(TInputDecoder& d, TTimeMs& now) {
+std::vector<TEvent> decodeAll(TInputDecoder& d, TTimeUs& now) {
     std::vector<TEvent> out;
     TEvent e;
     while (d.next(e))
         out.push_back(e);
-    now += TInputDecoder::escTimeoutMs;
+    now += TInputDecoder::defaultEscTimeoutUs;
     d.advance(now);
     while (d.next(e))
         out.push_back(e);
@@ -38,7 +38,7 @@ std::vector<Key> keysOf(const std::vector<TEvent>& events) {
 
 std::vector<Key> decodeKeys(std::string_view bytes) {
     TInputDecoder d;
-    TTimeMs now = 1000;
+    TTimeUs now = 1000;
     d.feed(bytes, now);
     return keysOf(decodeAll(d, now));
 }
@@ -169,7 +169,7 @@ TEST(InputDecoder, EverySequenceDecodesTheSameSplitAtAnyByte) {
     for (const KeyCase& c : keyCases) {
         for (size_t cut = 1; cut < c.bytes.size(); ++cut) {
             TInputDecoder d;
-            TTimeMs now = 1000;
+            TTimeUs now = 1000;
             d.feed(std::string_view(c.bytes).substr(0, cut), now);
             now += 5; // well within the ESC timeout
             d.advance(now);
@@ -184,13 +184,32 @@ TEST(InputDecoder, LoneEscWaitsAtMostTheTimeout) {
     TEvent e;
     d.feed("\x1b", 100);
     EXPECT_FALSE(d.next(e));
-    EXPECT_EQ(d.deadline(), 100 + TInputDecoder::escTimeoutMs);
-    d.advance(100 + TInputDecoder::escTimeoutMs - 1);
+    EXPECT_EQ(d.deadline(), 100 + TInputDecoder::defaultEscTimeoutUs);
+    d.advance(100 + TInputDecoder::defaultEscTimeoutUs - 1);
     EXPECT_FALSE(d.next(e));
-    d.advance(100 + TInputDecoder::escTimeoutMs);
+    d.advance(100 + TInputDecoder::defaultEscTimeoutUs);
     ASSERT_TRUE(d.next(e));
     EXPECT_EQ(e.keyDown.keyCode, kbEsc);
     EXPECT_EQ(d.deadline(), -1); // nothing left to time
+}
+
+// The timeout is kept in microseconds: an ESC that arrived 0.9 ms into a millisecond still
+// waits its full time and no more. ESCDELAY sets it in milliseconds.
+TEST(InputDecoder, TheEscTimeoutIsKeptInMicrosecondsAndCanBeSet) {
+    for (TTimeUs timeout : {TInputDecoder::defaultEscTimeoutUs, TTimeUs(100), TTimeUs(0)}) {
+        TInputDecoder d;
+        d.setEscTimeout(timeout);
+        TEvent e;
+        d.feed("\x1b", 1900);
+        EXPECT_EQ(d.deadline(), 1900 + timeout);
+        if (timeout > 0) {
+            d.advance(1900 + timeout - 1);
+            EXPECT_FALSE(d.next(e)) << timeout;
+        }
+        d.advance(1900 + timeout);
+        ASSERT_TRUE(d.next(e)) << timeout;
+        EXPECT_EQ(e.keyDown.keyCode, kbEsc);
+    }
 }
 
 TEST(InputDecoder, NothingPendingMeansNoDeadline) {
@@ -225,7 +244,7 @@ std::vector<Mouse> mouseOf(const std::vector<TEvent>& events) {
 
 TEST(InputDecoder, SgrMouseReportsPressDragReleaseWheel) {
     TInputDecoder d;
-    TTimeMs now = 0;
+    TTimeUs now = 0;
     d.feed("\x1b[<0;5;3M\x1b[<32;6;3M\x1b[<0;6;3m\x1b[<2;1;1M\x1b[<2;1;1m\x1b[<64;2;2M\x1b[<65;2;2M"
            "\x1b[<66;2;2M\x1b[<67;2;2M",
            now);
@@ -259,7 +278,7 @@ TEST(InputDecoder, MouseModifiersBecomeTheShiftState) {
 
 TEST(InputDecoder, LegacyX10MouseReports) {
     TInputDecoder d;
-    TTimeMs now = 0;
+    TTimeUs now = 0;
     // press left at (0,0), release (button 3) at (9,4), wheel down
     d.feed(std::string("\x1b[M") + char(32) + char(33) + char(33) + "\x1b[M" + char(35) + char(42) +
                char(37) + "\x1b[M" + char(97) + char(33) + char(33),
@@ -272,7 +291,7 @@ TEST(InputDecoder, LegacyX10MouseReports) {
 
 TEST(InputDecoder, EscFollowedByAMouseReportGivesBoth) {
     TInputDecoder d;
-    TTimeMs now = 0;
+    TTimeUs now = 0;
     d.feed("\x1b\x1b[<0;3;4M", now);
     auto events = decodeAll(d, now);
     ASSERT_EQ(events.size(), 2u);
@@ -298,37 +317,38 @@ TEST(InputDecoder, DoubleClickNeedsSameButtonPlaceAndTime) {
     };
     TInputDecoder d;
     for (const Click& c : clicks) {
-        d.feed(c.press, c.at);
+        d.feed(c.press, c.at * 1000);
         TEvent e;
         ASSERT_TRUE(d.next(e));
         EXPECT_EQ(e.mouse.eventFlags, c.flags) << "click at " << c.at;
         std::string release = c.press;
         release.back() = 'm';
-        d.feed(release, c.at + 10);
+        d.feed(release, (c.at + 10) * 1000);
         while (d.next(e)) {
         }
     }
 }
 
 TEST(InputDecoder, MouseAutoRepeatsOnlyWhileAButtonIsHeld) {
+    constexpr TTimeUs ms = 1000;
     TInputDecoder d;
     TEvent e;
     d.feed("\x1b[<0;4;2M", 0);
     ASSERT_TRUE(d.next(e));
-    EXPECT_EQ(d.deadline(), TMouseTracker::autoDelayMs);
-    d.advance(TMouseTracker::autoDelayMs - 1);
+    EXPECT_EQ(d.deadline(), TMouseTracker::autoDelayMs * ms);
+    d.advance(TMouseTracker::autoDelayMs * ms - 1);
     EXPECT_FALSE(d.next(e));
-    d.advance(TMouseTracker::autoDelayMs);
+    d.advance(TMouseTracker::autoDelayMs * ms);
     ASSERT_TRUE(d.next(e));
     EXPECT_EQ(e.what, evMouseAuto);
     EXPECT_EQ(e.mouse.where, (TPoint{3, 1}));
     EXPECT_EQ(e.mouse.buttons, mbLeftButton);
-    EXPECT_EQ(d.deadline(), TMouseTracker::autoDelayMs + TMouseTracker::autoRepeatMs);
+    EXPECT_EQ(d.deadline(), (TMouseTracker::autoDelayMs + TMouseTracker::autoRepeatMs) * ms);
     // A long sleep yields one auto event, not a burst.
-    d.advance(5000);
+    d.advance(5000 * ms);
     ASSERT_TRUE(d.next(e));
     EXPECT_FALSE(d.next(e));
-    d.feed("\x1b[<0;4;2m", 5001);
+    d.feed("\x1b[<0;4;2m", 5001 * ms);
     ASSERT_TRUE(d.next(e));
     EXPECT_EQ(e.what, evMouseUp);
     EXPECT_EQ(d.deadline(), -1);

@@ -120,9 +120,9 @@ std::map<std::string, Key> expectedKeys() {
 
 std::vector<TEvent> decode(const std::string& bytes) {
     TInputDecoder d;
-    TTimeMs now = 1000;
+    TTimeUs now = 1000;
     d.feed(bytes, now);
-    d.advance(now + TInputDecoder::escTimeoutMs);
+    d.advance(now + TInputDecoder::defaultEscTimeoutUs);
     std::vector<TEvent> events;
     for (TEvent e; d.next(e);)
         events.push_back(e);
