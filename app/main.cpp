@@ -7,6 +7,7 @@
 #include "colour/requested_palette.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/terminal/terminal_platform.h"
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     if (!openProgramResources()) endWithState(1);
     TScreen::clearOnSuspend = True;
 
+    // The terminal is chosen here, once: the views reach it only through TScreen.
+    installTerminalPlatform();
     TPaletteDemoApp application;
     application.run();
     application.shutDown();

@@ -8,6 +8,7 @@
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/screen/screen.h"
+#include "framework/terminal/terminal_platform.h"
 #include "framework/views/application.h"
 #include "framework/views/desktop.h"
 #include "framework/views/window.h"
@@ -159,6 +160,7 @@ private:
 } // namespace
 
 int main() {
+    installTerminalPlatform();
     TViewsDemo demo;
     demo.run();
     demo.shutDown();

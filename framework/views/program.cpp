@@ -6,10 +6,6 @@
 #include "framework/screen/screen.h"
 #include "framework/views/desktop.h"
 #include "framework/views/window.h"
-#if __has_include("framework/terminal/terminal_platform.h")
-#include "framework/terminal/terminal_platform.h"
-#define HUEDEMO_HAS_TERMINAL_PLATFORM 1
-#endif
 
 TProgram* TProgram::application = nullptr;
 TStatusLine* TProgram::statusLine = nullptr;
@@ -28,9 +24,6 @@ TProgInit::TProgInit()
 
 // Takes the display before the group's bounds are known: nothing reaches the terminal earlier.
 TRect TProgram::takeScreen() {
-#ifdef HUEDEMO_HAS_TERMINAL_PLATFORM
-    if (!TScreen::installed()) installTerminalPlatform();
-#endif
     TScreen::resume();
     TScreen::setVideoMode(TScreen::screenMode);
     return TRect(0, 0, TScreen::screenWidth, TScreen::screenHeight);
