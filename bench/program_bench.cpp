@@ -1,6 +1,6 @@
 // The program as a user meets it. In a pseudo-terminal: how long a lone Esc takes from its byte
 // to the screen's change (closing the menu), and how many system calls a key costs (strace
-// counting while the menu's items are stepped through). On a memory display: the peak memory
+// counting while the menus are stepped through). On a memory display: the peak memory
 // after the first hundred operations of a long session and after ten thousand.
 #include "bench/session.h"
 #include <algorithm>
@@ -32,7 +32,7 @@ public:
         if (pid == 0) {
             setenv("TERM", "xterm-256color", 1);
             unsetenv("ESCDELAY");
-            execl(HUEDEMO_BENCH_PROGRAM, "huedemo", static_cast<char*>(nullptr));
+            execl(HUEDEMO_BENCH_PROGRAM, HUEDEMO_BENCH_PROGRAM, static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -49,11 +49,12 @@ public:
     void send(const std::string& bytes) {
         if (::write(master, bytes.data(), bytes.size()) < 0) state = false;
     }
-    // Reads until the program has written nothing for quietMs.
+    // Waits for output (every step here makes some), then reads until the program has
+    // written nothing for quietMs.
     void settle(int quietMs = 150) {
         char buf[65536];
         pollfd p{master, POLLIN, 0};
-        while (::poll(&p, 1, quietMs) > 0)
+        for (int wait = 5000; ::poll(&p, 1, wait) > 0; wait = quietMs)
             if (::read(master, buf, sizeof buf) <= 0) return;
     }
     // Waits for the first output byte; its arrival time.
@@ -70,18 +71,18 @@ private:
     pid_t pid = -1;
 };
 
-constexpr const char* keyF10 = "\x1b[21~";
+constexpr const char* keyAltD = "\x1b" "d"; // opens the Demo menu
 constexpr const char* keyRight = "\x1b[C";
 
 void loneEsc(benchmark::State& state) {
     TProgramInPty program;
     if (!program.started()) return state.SkipWithError("no pseudo-terminal");
-    program.settle(500);
+    program.settle();
     program.send("\r"); // the About box
     program.settle();
     std::vector<double> ms;
     for (auto _ : state) {
-        program.send(keyF10);
+        program.send(keyAltD);
         program.settle();
         auto sent = Clock::now();
         program.send("\x1b");
@@ -117,10 +118,10 @@ void systemCallsPerKey(benchmark::State& state) {
     constexpr int keys = 40;
     TProgramInPty program;
     if (!program.started()) return state.SkipWithError("no pseudo-terminal");
-    program.settle(500);
+    program.settle();
     program.send("\r");
     program.settle();
-    program.send(keyF10);
+    program.send(keyAltD);
     program.settle();
     std::string summary = "/tmp/huedemo-bench-strace-" + std::to_string(getpid());
     pid_t tracer = fork();

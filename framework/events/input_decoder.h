@@ -14,8 +14,9 @@ using TTimeUs = std::int64_t;
 class TInputDecoder {
 public:
     // How long an ESC waits for the rest of a sequence before it counts as the Esc key, by
-    // default (microseconds).
-    static constexpr TTimeUs defaultEscTimeoutUs = 25000;
+    // default (microseconds): 24 ms, so that with the wake-up and the drawing the Esc key
+    // shows within 25 ms of its byte.
+    static constexpr TTimeUs defaultEscTimeoutUs = 24000;
     void setEscTimeout(TTimeUs timeout) { escTimeoutUs = timeout; }
     TTimeUs escTimeout() const { return escTimeoutUs; }
 
