@@ -38,7 +38,7 @@ std::vector<std::vector<TEvent>> script() {
         keys({kbDown, kbDown, kbDown, kbPgDn, kbUp, kbPgUp}),
         keys({kbAltF3}),
         command(cmGrayDialog),
-        keys({kbTab, kbTab, kbTab, kbEsc}),
+        keys({kbTab, kbTab, kbTab, kbAltF3}),
         command(cmColors),
         keys({kbDown, kbDown, kbTab, kbRight, kbRight, kbTab, kbDown, kbEsc}),
         command(cmColors),
