@@ -22,6 +22,17 @@ inline std::string readFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Whether every cell between the menu bar and the status line shows as the first one does.
+inline bool bareDesktop(const TmuxScreen& s) {
+    const TmuxCell& first = s.cell(0, 1);
+    for (int y = 1; y + 1 < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            const TmuxCell& c = s.cell(x, y);
+            if (c.text != first.text || c.fg != first.fg || c.bg != first.bg) return false;
+        }
+    return true;
+}
+
 // The state letter of a process (R, S, T for stopped, ...), '?' once it is gone.
 inline char processState(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -102,11 +113,13 @@ public:
             },
             patience);
     }
+    // Enter closes the About box: gone once the desktop is bare again, where the box's lower
+    // rows and its shadow were too (a frame arrives top down, the title's row before them).
     bool closeAboutBox() {
         session->sendKeys({"Enter"});
         return session->waitFor(
             [](const TmuxScreen& s) {
-                return !s.contains(aboutTitle) && s.contains(statusLineText);
+                return !s.contains(aboutTitle) && s.contains(statusLineText) && bareDesktop(s);
             },
             patience);
     }
