@@ -1,4 +1,5 @@
 #include "resources/color_dialog.h"
+#include "colour/variant.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/coloritem.h"
 #include "framework/views/scrollbar.h"
@@ -52,12 +53,6 @@ constexpr const char* dialogItems[] = {
     "List divider",       "Information pane",
 };
 
-#if HUEDEMO_EXTENDED
-constexpr bool extended = true;
-#else
-constexpr bool extended = false;
-#endif
-
 // huedemox's three shortcut colours of a dialog kind (0 gray, 1 blue, 2 cyan),
 // from 136.
 constexpr int extraBase = 136;
@@ -88,7 +83,7 @@ void addDialogGroup(TColorGroup& groups, const char* name, int base, int kind) {
     const int extra = extraBase + 3 * kind;
     for (int k = 1; k <= int(std::size(dialogItems)); ++k) {
         groups + item(dialogItems[k - 1], base + k);
-        if (!extended) continue;
+        if (!extendedVariant) continue;
         if (k == labelShortcutEntry) groups + item("Selected label shortcut key", extra + 2);
         if (k == buttonShortcutEntry) {
             groups + item("Default button shortcut key", extra);
@@ -161,6 +156,6 @@ TStreamable* makeColorDialog() {
     dialog->number = wnNoNumber;
     dialog->state |= sfShadow;
     dialog->options |= ofCentered;
-    if (extended) widen(dialog);
+    if (extendedVariant) widen(dialog);
     return dialog;
 }

@@ -1,6 +1,7 @@
 // huepal: the colour scheme of huedemo and huedemox from the shell, on the programs' own code.
 // Each executable holds one variant (huepal huedemo's, huepalx huedemox's); --variant runs
 // the other one, which lies beside it.
+#include "colour/variant.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include <array>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-#if HUEDEMO_EXTENDED
-constexpr bool extended = true;
-#else
-constexpr bool extended = false;
-#endif
 constexpr const char* version = "huepal 1.0";
 
 const std::array<const TCommand*, 6> commands = {&exportCommand, &renderCommand, &checkCommand,
@@ -57,7 +52,7 @@ bool wantsExtended(const std::vector<std::string>& args) {
         if (value == "huedemo") return false;
         throw TUsageError("--variant takes x (huedemox) or huedemo, not '" + value + "'");
     }
-    return extended;
+    return extendedVariant;
 }
 
 // Runs the executable of the other variant with the same arguments; returns only on failure.
@@ -65,7 +60,7 @@ int runOtherVariant(char** argv) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     std::string path = n > 0 ? std::string(self, size_t(n)) : std::string();
-    path = path.substr(0, path.rfind('/') + 1) + (extended ? "huepal" : "huepalx");
+    path = path.substr(0, path.rfind('/') + 1) + (extendedVariant ? "huepal" : "huepalx");
     execv(path.c_str(), argv);
     std::fprintf(stderr, "huepal: %s: %s\n", path.c_str(), std::strerror(errno));
     return 2;
@@ -115,7 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (wantsExtended(args) != extended) return runOtherVariant(argv);
+        if (wantsExtended(args) != extendedVariant) return runOtherVariant(argv);
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "huepal %s: %s\n", command->name.data(), error.what());
         return 2;
