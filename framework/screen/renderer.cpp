@@ -207,10 +207,64 @@ void TRenderer::writeSpan(const ushort* cells, int y, int x1, int x2, std::strin
         ushort now = ready ? next[row + size_t(x)] : visualCell(cells[row + size_t(x)]);
         ushort& was = shown[row + size_t(x)];
         if (now == was) continue;
+        if (cellChar(now) == blankChar) {
+            int end = eraseRun(cells, y, x, x2, now, out);
+            if (end > x) {
+                x = end - 1;
+                continue;
+            }
+        }
         was = now;
         moveTo(x, y, out);
         writeCell(now, out);
     }
+}
+
+// A run of blanks that starts at x: erased to the end of the line (EL) where it reaches it,
+// or by count (ECH) where it is long, instead of written blank by blank. Both erase in the
+// background in force, as every terminal of interest does (xterm, rxvt, tmux, VTE and the
+// Linux console all know them). The column after what was erased, or x where writing is
+// cheaper.
+int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out) {
+    uchar erase;
+    if (style == TColorStyle::monochrome) {
+        if (blank != makeCell(blankChar, 0x07)) return x;
+        erase = 0x07;
+    } else {
+        uchar bg = cellAttr(blank) & 0xF0;
+        // The Linux console's bright backgrounds are its blink attribute, which erases leave out.
+        if (style == TColorStyle::linuxConsole && (bg & 0x80)) return x;
+        erase = uchar(bg | (attr >= 0 ? attr & 0x0F : 0x07));
+    }
+    size_t row = size_t(y) * size_t(width);
+    bool ready = y >= nextFirst && y <= nextLast;
+    int end = x, lastDiffering = x;
+    for (; end < width; ++end) {
+        // Beyond the damaged span the frame is what the terminal shows.
+        ushort now = end >= x2 ? shown[row + size_t(end)]
+                     : ready   ? next[row + size_t(end)]
+                               : visualCell(cells[row + size_t(end)]);
+        if (now != blank) break;
+        if (shown[row + size_t(end)] != blank) lastDiffering = end;
+    }
+    int written = lastDiffering - x + 1; // the bytes that writing the blanks would take
+    bool toLineEnd = end == width && width == termColumns;
+    if (toLineEnd && written > 4) {
+        moveTo(x, y, out);
+        appendSgr(out, attr, erase, style);
+        attr = erase;
+        out += "\x1b[K";
+    } else if (written > 10) {
+        end = lastDiffering + 1;
+        moveTo(x, y, out);
+        appendSgr(out, attr, erase, style);
+        attr = erase;
+        appendMotion(out, end - x, 'X');
+    } else {
+        return x;
+    }
+    std::fill(&shown[row + size_t(x)], &shown[row + size_t(end)], blank);
+    return end;
 }
 
 // Emits the shortest way there: an absolute move, a relative one, a carriage return and line
@@ -275,8 +329,10 @@ void TRenderer::writeCell(ushort cell, std::string& out) {
     // A blank shows only its background: keep the foreground in force.
     if (ch == blankChar && style != TColorStyle::monochrome && attr >= 0)
         a = uchar((a & 0xF0) | (attr & 0x0F));
-    appendSgr(out, attr, a, style);
-    attr = a;
+    if (a != attr) {
+        appendSgr(out, attr, a, style);
+        attr = a;
+    }
     glyphs.append(ch, out);
     ++curX;
 }

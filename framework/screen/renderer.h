@@ -41,6 +41,7 @@ private:
     ushort blankOf(uchar eraseAttr) const;
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
+    int eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out);
     void writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out);
     void moveTo(int x, int y, std::string& out);
     bool rewriteCheaper(int x, const std::string& motion);

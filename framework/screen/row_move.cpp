@@ -25,6 +25,9 @@ uint64_t rowHash(const ushort* row, int width) {
 }
 
 int differing(const ushort* a, const ushort* b, int width) {
+    // Most rows compared are equal (moved as they were) or not at all alike: memcmp settles
+    // the first kind at memory speed.
+    if (std::memcmp(a, b, size_t(width) * sizeof(ushort)) == 0) return 0;
     int n = 0;
     for (int x = 0; x < width; ++x)
         n += a[x] != b[x];

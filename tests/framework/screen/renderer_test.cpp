@@ -191,3 +191,39 @@ TEST(RendererRowMoves, RowsScrolledUpAreMovedWithALineDeleteWhereTheScreenIsFull
     }
 }
 } // namespace
+
+namespace {
+// Blanks that replace text: erased to the line's end (EL) where they reach it, by count (ECH)
+// where the run is long, written where it is short; never where an erase cannot show them
+// (the Linux console's bright backgrounds).
+TEST(RendererErases, RunsOfBlanksAreErasedWhereThatIsShorter) {
+    constexpr int w = 30;
+    const struct {
+        const char* what;
+        TColorStyle style;
+        int from, to; // the blanks, columns [from, to)
+        uchar attr;
+        const char* erase; // expected in the bytes, or nullptr: no erase at all
+    } cases[] = {
+        {"to the line's end", TColorStyle::ansi16, 10, 30, 0x1E, "\x1b[K"},
+        {"long, in the middle", TColorStyle::ansi16, 2, 20, 0x1E, "\x1b[18X"},
+        {"short, in the middle", TColorStyle::ansi16, 2, 8, 0x1E, nullptr},
+        {"bright background on the console", TColorStyle::linuxConsole, 10, 30, 0x9E, nullptr},
+    };
+    for (const auto& c : cases) {
+        TRenderer renderer;
+        renderer.setTerminalSize(w, 1);
+        renderer.setStyle(c.style, false);
+        std::vector<ushort> cells(w, makeCell('x', c.attr));
+        std::string out;
+        renderer.render(cells.data(), w, 1, TCursor{}, false, nullptr, out);
+        std::fill(cells.begin() + c.from, cells.begin() + c.to, makeCell(' ', c.attr));
+        out.clear();
+        renderer.render(cells.data(), w, 1, TCursor{}, false, nullptr, out);
+        if (c.erase)
+            EXPECT_NE(out.find(c.erase), std::string::npos) << c.what << ": " << out;
+        else
+            EXPECT_EQ(out.find_first_of("KX"), std::string::npos) << c.what << ": " << out;
+    }
+}
+} // namespace
