@@ -2,7 +2,8 @@
 // colours (ncurses with TERM=xterm-256color) and in 24-bit colour (TERM=xterm-direct), the
 // bytes each writes per frame and the time each spends per frame. Both are given exactly the
 // cells that changed before the frame (ncurses through its API, ours as the screen's damage),
-// and only the frame itself is timed: ncurses' refresh(), our render and write.
+// and only the frame itself is timed, in CPU time: ncurses' refresh(), our render and write.
+// The two take turns frame by frame, so that a busy machine weighs on both alike.
 #include "bench/curses_peer.h"
 #include "bench/scenes.h"
 #include "bench/session.h"
@@ -89,15 +90,12 @@ struct Config {
 };
 
 void registerScene(const Config& c, const TScene& scene) {
-    std::string tail = c.name() + "/" + scene.name;
-    benchmark::RegisterBenchmark(("ours/" + tail).c_str(), [c, scene](benchmark::State& s) {
-        TOurSink sink(c.width, c.height, c.trueColor);
-        runScene(s, scene, sink);
-    })->UseManualTime();
-    benchmark::RegisterBenchmark(("ncurses/" + tail).c_str(), [c, scene](benchmark::State& s) {
-        TCursesSink sink(c.width, c.height, c.trueColor);
-        runScene(s, scene, sink);
-    })->UseManualTime();
+    std::string name = c.name() + "/" + scene.name;
+    benchmark::RegisterBenchmark(name.c_str(), [c, scene](benchmark::State& s) {
+        TOurSink ours(c.width, c.height, c.trueColor);
+        TCursesSink peer(c.width, c.height, c.trueColor);
+        runSideBySide(s, scene, ours, peer);
+    });
 }
 } // namespace
 

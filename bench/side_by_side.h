@@ -1,7 +1,6 @@
 #pragma once
 #include "bench/scenes.h"
 #include <benchmark/benchmark.h>
-#include <memory>
 
 // One side of the comparison: takes a frame's changes (not timed), then shows the frame (the
 // timed part), then tells the bytes that frame cost.
@@ -17,7 +16,9 @@ public:
     virtual size_t takeBytes() = 0;
 };
 
-// Runs the scene's frames in a cycle through sink, timing only show(), and reports per frame:
-// bytes/frame, and cpu_ns/frame (the mean of the frames, leaving out those that took 20 times
-// the median: the thread was interrupted).
-void runScene(benchmark::State& state, const TScene& scene, TFrameSink& sink);
+// Runs the scene's frames in a cycle through both sinks, frame by frame in turn, so that both
+// meet the same machine, and times only show(), in the thread's CPU time. Reports per frame
+// for each side: bytes and CPU time (the mean over the frames, leaving out those that took 20
+// times the median: the thread was interrupted), and the ratios ours / peer.
+void runSideBySide(benchmark::State& state, const TScene& scene, TFrameSink& ours,
+                   TFrameSink& peer);
