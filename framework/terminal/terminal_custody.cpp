@@ -28,7 +28,7 @@ void TTerminalCustody::take() {
 
 void TTerminalCustody::giveBack() {
     Blocked blocked(port);
-    undo();
+    undo(Answer::ours);
 }
 
 void TTerminalCustody::showBlankScreen() {
@@ -54,20 +54,23 @@ void TTerminalCustody::endRawRead() {
 
 void TTerminalCustody::lend() {
     Blocked blocked(port);
-    undo();
+    undo(Answer::ours);
     mark(lentToChild);
 }
 
 void TTerminalCustody::reclaim() {
     Blocked blocked(port);
-    undo();
+    undo(Answer::ours);
 }
 
 bool TTerminalCustody::carryOutStop() {
     if (!stopAsked) return false;
     stopAsked = 0;
     if (!held() || !port.canStop()) return false;
-    giveBack();
+    {
+        Blocked blocked(port);
+        undo(Answer::unlessAWrapperStopped);
+    }
     // Ending signals are let through while given back and stopped: with nothing to restore,
     // one that arrives now simply ends the process. Continued in the background (bg), the
     // program stops again rather than take the terminal from the shell.
@@ -84,7 +87,7 @@ void TTerminalCustody::onStopSignal() {
 
 void TTerminalCustody::onEndingSignal(int signal) {
     if (done & lentToChild) port.endChild(signal);
-    undo();
+    undo(Answer::unlessAWrapperStopped);
     port.end(signal);
 }
 
@@ -98,11 +101,16 @@ void TTerminalCustody::takeNow() {
     port.write(std::string_view(enter, enterLength));
 }
 
-void TTerminalCustody::undo() {
+void TTerminalCustody::undo(Answer answer) {
     if (done & programScreen) port.write(std::string_view(restore, restoreLength));
     if (done & blankScreen) port.write(blankLeave);
-    if ((done & rawModes) && (done & (programScreen | blankScreen))) port.confirmWritten();
     if (done & lentToChild) port.takeForeground();
-    if (done & (rawModes | lentToChild)) port.setModes(false);
+    // Once the shell has the terminal again it has put its own modes back, and reads what the
+    // terminal answers: neither the status request nor the saved modes are ours to give then.
+    const bool foreground = port.inForeground();
+    if ((done & rawModes) && (done & (programScreen | blankScreen)) && foreground &&
+        (answer == Answer::ours || port.leadsProcessGroup()))
+        port.confirmWritten();
+    if ((done & (rawModes | lentToChild)) && foreground) port.setModes(false);
     done = 0;
 }

@@ -65,9 +65,14 @@ private:
         TTerminalPort& port;
     };
 
+    // Whether the terminal's answer to a status request is sure to be read by this process.
+    // After a stop signal or an ending one (a signal key reaches the whole group) a wrapper
+    // leading the group may have stopped or ended already, and its shell taken the terminal.
+    enum class Answer { ours, unlessAWrapperStopped };
+
     void mark(int bits) { done = done | bits; }
     void takeNow();
-    void undo();
+    void undo(Answer answer);
 
     TTerminalPort& port;
     // Each bit is set before its step starts and cleared once it is undone.

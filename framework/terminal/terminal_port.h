@@ -17,17 +17,21 @@ public:
     // In raw modes: returns once the terminal has read all that was written (or after a while,
     // for a terminal that does not say). A signal key on the cooked terminal flushes what the
     // terminal has not read yet, so what undoes the program's screen must be read before the
-    // saved modes come back.
+    // saved modes come back. Only where the terminal's answer is sure to reach this process.
     virtual void confirmWritten() = 0;
     // Holds back (and lets through again) the signals that end or stop the process.
     virtual void blockSignals() = 0;
     virtual void unblockSignals() = 0;
     // Whether a stop would happen: false without job control, where the kernel discards it.
     virtual bool canStop() = 0;
-    // Stops the process; returns once it is continued.
+    // Stops the process and its group; returns once it is continued.
     virtual void stop() = 0;
     // Whether the process group is the terminal's foreground group.
     virtual bool inForeground() = 0;
+    // Whether the process leads its process group: the job a shell watches, which the shell
+    // cannot see stopped (and take the terminal from) before this process stops or ends. A
+    // wrapper leading the group instead (make, sh -c) stops at a Ctrl+Z at once.
+    virtual bool leadsProcessGroup() = 0;
     // Makes the process group the terminal's foreground group again (a child may have taken it).
     virtual void takeForeground() = 0;
     // Passes an ending signal on to the child that holds the terminal and waits for it to end.

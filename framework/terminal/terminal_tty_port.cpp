@@ -149,6 +149,13 @@ bool TTtyPort::canStop() {
     pid_t group = getpgrp();
     pid_t session = getsid(0);
     if (parentKeepsGroupUnorphaned(getppid(), group, session)) return true;
+    // Under a wrapper (make, sh -c) the group's leader is the one a shell started.
+    char leader[16];
+    std::snprintf(leader, sizeof leader, "%d", int(group));
+    pid_t leaderParent = 0, leaderGroup = 0;
+    if (readStat(leader, leaderParent, leaderGroup) && leaderGroup == group &&
+        parentKeepsGroupUnorphaned(leaderParent, group, session))
+        return true;
     DIR* proc = opendir("/proc");
     if (!proc) return false;
     bool found = false;
@@ -176,7 +183,9 @@ void TTtyPort::stop() {
     defaultAction.sa_handler = SIG_DFL;
     sigemptyset(&defaultAction.sa_mask);
     sigaction(SIGTSTP, &defaultAction, &ours);
-    raise(SIGTSTP);
+    // The whole group, so that a wrapper the shell watches stops too: a stop of this process
+    // alone would leave the shell waiting for a job it thinks is running.
+    kill(0, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &tstp, nullptr); // stops here until SIGCONT
     sigprocmask(SIG_BLOCK, &tstp, nullptr);
     sigaction(SIGTSTP, &ours, nullptr);
@@ -186,6 +195,10 @@ void TTtyPort::stop() {
 bool TTtyPort::inForeground() {
     pid_t foreground = tcgetpgrp(in);
     return foreground < 0 || foreground == getpgrp();
+}
+
+bool TTtyPort::leadsProcessGroup() {
+    return getpgrp() == getpid();
 }
 
 void TTtyPort::takeForeground() {

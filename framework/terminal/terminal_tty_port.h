@@ -30,6 +30,7 @@ public:
     bool canStop() override;
     void stop() override;
     bool inForeground() override;
+    bool leadsProcessGroup() override;
     void takeForeground() override;
     void endChild(int signal) override;
     [[noreturn]] void end(int signal) override;

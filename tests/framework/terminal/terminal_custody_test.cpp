@@ -109,6 +109,9 @@ public:
 
     void attach(TTerminalCustody& c) { custody = &c; }
 
+    // A signal that arrives now, whatever the script says.
+    void arriveNow(Arrival a) { arrive(a); }
+
     // Signals still to come arrive while the program sleeps in its event loop.
     void arriveAll() {
         while (!script.empty() && outcome == Outcome::running) {
@@ -120,6 +123,7 @@ public:
 
     void setModes(bool raw) override {
         if (!step()) return;
+        if (!foreground) modesOverTheShells = true;
         tty.raw = raw;
         if (!raw && leaveUnread) leaveExposed = true;
     }
@@ -130,7 +134,9 @@ public:
         if (bytes.find("\x1b[?1049l") != std::string_view::npos) leaveUnread = true;
     }
     void confirmWritten() override {
-        if (step()) leaveUnread = false;
+        if (!step()) return;
+        leaveUnread = false;
+        if (!foreground) answerToTheShell = true;
     }
     void blockSignals() override {
         if (step()) blocked = true;
@@ -150,6 +156,8 @@ public:
             Arrival a = script.front().what;
             script.erase(script.begin());
             if (a == Arrival::resume) {
+                foreground = backgroundContinues == 0;
+                if (!foreground) --backgroundContinues;
                 deliverPending();
                 return;
             }
@@ -159,9 +167,11 @@ public:
     }
     bool inForeground() override {
         step();
-        if (backgroundContinues == 0) return true;
-        --backgroundContinues;
-        return false;
+        return foreground;
+    }
+    bool leadsProcessGroup() override {
+        step();
+        return !wrapped;
     }
     void takeForeground() override { step(); }
     void endChild(int signal) override {
@@ -180,6 +190,11 @@ public:
     int stops = 0;
     std::vector<int> writesAtStops;
     int backgroundContinues = 0; // continues that leave the process in the background (bg)
+    // Under a wrapper leading the group, which a Ctrl+Z stops at once: its shell takes the
+    // terminal back and puts its own modes back before the program has given it back.
+    bool wrapped = false;
+    bool answerToTheShell = false;   // a status request's answer went to the shell
+    bool modesOverTheShells = false; // modes set while the shell held the terminal
     int steps = 0;
     // The saved modes came back while the terminal might not yet have read the leaving of the
     // alternate screen, which a signal key's flush would then throw away.
@@ -201,6 +216,10 @@ private:
     }
     void arrive(Arrival a) {
         if (a == Arrival::resume) return; // running already
+        if (a == Arrival::stop && wrapped && jobControl) {
+            foreground = false;
+            tty.raw = false;
+        }
         if (blocked || inHandler)
             pending.push_back(a);
         else
@@ -235,6 +254,7 @@ private:
     bool inHandler = false;
     std::vector<Arrival> pending;
     bool leaveUnread = false;
+    bool foreground = true;
 };
 
 constexpr std::string_view enter =
@@ -435,6 +455,27 @@ TEST(TerminalCustody, CtrlZGivesBackStopsAndTakesAgainOnContinue) {
     EXPECT_EQ(run.process.stops, 1);
     EXPECT_EQ(run.process.tty, programsTerminal());
     EXPECT_FALSE(run.custody.carryOutStop()) << "one Ctrl+Z, one stop";
+}
+
+// As the job's leader the program keeps the terminal until it stops, and waits for the
+// terminal to have read the restore; under a wrapper the shell may hold the terminal already,
+// so neither a status request nor the saved modes may reach it.
+TEST(TerminalCustody, CtrlZLeavesTheShellItsTerminalWhetherOrNotAWrapperLeadsTheGroup) {
+    for (bool wrapped : {false, true}) {
+        SCOPED_TRACE(wrapped ? "under a wrapper" : "the job's leader");
+        Program run({{Arrival::resume, 100}}, true);
+        run.process.wrapped = wrapped;
+        run.custody.take();
+        const int writesAfterTake = run.process.writes;
+        run.process.arriveNow(Arrival::stop);
+        EXPECT_TRUE(run.custody.carryOutStop());
+        EXPECT_FALSE(run.process.answerToTheShell);
+        EXPECT_FALSE(run.process.modesOverTheShells);
+        EXPECT_FALSE(run.process.leaveExposed);
+        ASSERT_EQ(run.process.stops, 1);
+        EXPECT_GT(run.process.writesAtStops[0], writesAfterTake) << "the restore before the stop";
+        EXPECT_EQ(run.process.tty, programsTerminal());
+    }
 }
 
 TEST(TerminalCustody, ContinuedInTheBackgroundItStopsAgainWithoutTouchingTheTerminal) {
