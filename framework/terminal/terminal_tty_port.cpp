@@ -5,6 +5,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,24 @@ bool readStat(const char* pid, pid_t& parent, pid_t& group) {
     return true;
 }
 
+// Holds SIGTTOU back, so that a change of the terminal made from the background goes through
+// rather than stop the process.
+class TtouHeld {
+public:
+    TtouHeld() {
+        sigset_t ttou;
+        sigemptyset(&ttou);
+        sigaddset(&ttou, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &ttou, &before);
+    }
+    ~TtouHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+    TtouHeld(const TtouHeld&) = delete;
+    TtouHeld& operator=(const TtouHeld&) = delete;
+
+private:
+    sigset_t before{};
+};
+
 bool isNumber(const char* s) {
     if (!*s) return false;
     for (; *s; ++s)
@@ -88,6 +107,11 @@ void TTtyPort::open(int inFd, int outFd, const termios& savedModes) {
 }
 
 void TTtyPort::setModes(bool rawNow) {
+    // Giving back, the shell may take the terminal in between a look at the foreground and this
+    // change (a wrapper stopped at once): stopped by SIGTTOU here, the program would stop its
+    // group again as soon as fg continued it. Raw modes are only set in the foreground, though.
+    std::optional<TtouHeld> held;
+    if (!rawNow) held.emplace();
     while (tcsetattr(in, TCSANOW, rawNow ? &raw : &saved) < 0 && errno == EINTR) {
     }
 }
@@ -204,12 +228,8 @@ bool TTtyPort::leadsProcessGroup() {
 void TTtyPort::takeForeground() {
     if (inForeground()) return;
     // From the background tcsetpgrp raises SIGTTOU unless it is blocked.
-    sigset_t ttou, before;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &before);
+    TtouHeld held;
     tcsetpgrp(in, getpgrp());
-    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void TTtyPort::endChild(int signal) {

@@ -182,13 +182,20 @@ public:
             options);
     }
 
-    bool start() {
+    // wrapper: a line of sh that runs the program given as its $1, as sh -c; none when empty.
+    bool start(const std::string& wrapper = "") {
         if (!session->waitFor([&](const TmuxScreen&) { return statuses().size() == 1; }))
             return false;
         before = ttyModes(*session);
-        session->sendLiteral("./" + scratch.name);
+        const std::string program = "./" + scratch.name;
+        session->sendLiteral(wrapper.empty() ? program
+                                             : "sh -c " + shellQuote(wrapper) + " sh " + program);
         session->sendKeys({"Enter"});
         pid = closeAboutBox(*session, session->panePid());
+        if (!wrapper.empty() && pid > 0) {
+            std::vector<int> children = childrenOf(pid);
+            pid = children.size() == 1 ? children[0] : -1;
+        }
         return pid > 0;
     }
     // The status bash saw at its nth prompt since the program started (1: the first): the
@@ -199,6 +206,12 @@ public:
         return statuses()[nth];
     }
     size_t prompts() const { return statuses().size(); }
+    // Every status since the program started.
+    std::vector<int> statusesSinceStart() const {
+        std::vector<int> all = statuses();
+        all.erase(all.begin());
+        return all;
+    }
 
     ProgramScratch scratch;
     std::unique_ptr<TmuxSession> session;
@@ -324,7 +337,6 @@ void raceInAShell(const Race& race, int run) {
     sh.session->paste(race.paste(run));
     std::optional<int> status = sh.waitForStatus();
     ASSERT_TRUE(status.has_value()) << sh.session->capture().dump();
-    if (sh.session->paneFormat("#{alternate_on}") == "1") fprintf(stderr, "DBG run=%d status=%d state=%c\n%s\n", run, *status, processState(sh.pid)?processState(sh.pid):'0', sh.session->capture().dump().c_str());
     if (*status == 128 + SIGTSTP)
         EXPECT_EQ(processState(sh.pid), 'T');
     else if (race.keySignal)
@@ -398,6 +410,70 @@ TEST(CtrlZWithoutJobControl, LeavesTheScreenAsItWas) {
     EXPECT_NE(processState(w.pid), 'T');
     expectTerminalTheProgramsOwn(*w.session);
 }
+
+// How the shell starts the program: as its own job, or under a wrapper that leads the job's
+// process group and stops at a Ctrl+Z at once (as make, or sh -c, does).
+struct Launch {
+    const char* name;
+    std::string wrapper; // a line of sh running the program, its $1; empty for none
+    std::string atTheEnd; // what the wrapper writes once the program has ended
+};
+void PrintTo(const Launch& l, std::ostream* os) {
+    *os << l.name;
+}
+
+const Launch launches[] = {
+    {"AsTheShellsJob", "", ""},
+    {"UnderAWrapper", "\"$1\"; echo ended-$?", "ended-0"},
+};
+
+constexpr int stopsPerRun = 3;
+
+class StopAndFg : public testing::TestWithParam<Launch> {};
+
+// Each Ctrl+Z gives the shell its terminal whole, and nothing of the program's reaches the
+// shell's command line: the fg typed next continues the program, which repaints its screen.
+TEST_P(StopAndFg, GivesTheShellItsTerminalAndTheProgramRepaintsAtEachFg) {
+    const Launch& launch = GetParam();
+    InShell sh;
+    ASSERT_TRUE(sh.start(launch.wrapper)) << sh.session->capture().dump();
+    std::vector<int> expected;
+    for (int stop = 1; stop <= stopsPerRun; ++stop) {
+        SCOPED_TRACE("stop " + std::to_string(stop));
+        sh.session->sendKeys({"C-z"});
+        ASSERT_EQ(sh.waitForStatus(size_t(stop)), 128 + SIGTSTP) << sh.session->capture().dump();
+        expected.push_back(128 + SIGTSTP);
+        expectTerminalRestored(*sh.session, sh.before, ttyModes(*sh.session));
+        // Under a wrapper the shell reports the stop before the program has stopped; an fg
+        // meanwhile would meet the program's stop of its group and see the job stop again.
+        ASSERT_TRUE(sh.session->waitFor([&](const TmuxScreen&) {
+            return processState(sh.pid) == 'T';
+        })) << "state " << processState(sh.pid);
+        sh.session->sendLiteral("fg");
+        sh.session->sendKeys({"Enter"});
+        // Entering the alternate screen clears it: the menu bar is there once repainted.
+        ASSERT_TRUE(sh.session->waitFor([&](const TmuxScreen& t) {
+            return sh.session->paneFormat("#{alternate_on}") == "1" && t.contains("Options");
+        })) << sh.session->capture().dump();
+        expectTerminalTheProgramsOwn(*sh.session);
+    }
+    sh.session->sendKeys({"M-x"});
+    std::optional<int> status = sh.waitForStatus(stopsPerRun + 1);
+    ASSERT_TRUE(status.has_value()) << sh.session->capture().dump();
+    expected.push_back(0);
+    EXPECT_EQ(sh.statusesSinceStart(), expected) << "a command line the shell did not expect";
+    const TmuxScreen screen = sh.session->capture();
+    EXPECT_FALSE(screen.contains("not found")) << screen.dump();
+    if (!launch.atTheEnd.empty()) {
+        EXPECT_TRUE(screen.contains(launch.atTheEnd)) << screen.dump();
+    }
+    expectTerminalRestored(*sh.session, sh.before, ttyModes(*sh.session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, StopAndFg, testing::ValuesIn(launches),
+                         [](const testing::TestParamInfo<Launch>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct Signal {
     const char* name;
