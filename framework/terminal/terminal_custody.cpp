@@ -87,7 +87,7 @@ void TTerminalCustody::onStopSignal() {
 
 void TTerminalCustody::onEndingSignal(int signal) {
     if (done & lentToChild) port.endChild(signal);
-    undo(Answer::unlessAWrapperStopped);
+    undo(Answer::ours);
     port.end(signal);
 }
 

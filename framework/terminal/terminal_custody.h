@@ -66,8 +66,9 @@ private:
     };
 
     // Whether the terminal's answer to a status request is sure to be read by this process.
-    // After a stop signal or an ending one (a signal key reaches the whole group) a wrapper
-    // leading the group may have stopped or ended already, and its shell taken the terminal.
+    // After a Ctrl+Z, which reaches the whole group, a wrapper leading the group may have
+    // stopped already and its shell taken the terminal. An ending signal while the terminal is
+    // held comes from kill, not a key: the raw modes have none.
     enum class Answer { ours, unlessAWrapperStopped };
 
     void mark(int bits) { done = done | bits; }
