@@ -94,10 +94,10 @@ void TListViewer::focusItem(short item) {
                                : short(item - item % size.y - size.y * (numCols - 1));
     }
     topItem = std::max<short>(topItem, 0);
-    if (vScrollBar)
-        vScrollBar->setValue(item);
-    else
-        drawView();
+    // A bar that moves draws the list through its broadcast; otherwise the list draws here.
+    int before = vScrollBar ? vScrollBar->value : 0;
+    if (vScrollBar) vScrollBar->setValue(item);
+    if (!vScrollBar || vScrollBar->value == before) drawView();
 }
 
 void TListViewer::focusItemNum(short item) {
@@ -255,8 +255,7 @@ void TListViewer::handleEvent(TEvent& event) {
         } else if (!keyTarget(event, newItem)) {
             break;
         }
-        focusItemNum(short(std::clamp(newItem, -1, 0x7FFF)));
-        drawView();
+        focusItemNum(short(std::clamp(newItem, -1, 0x7FFF))); // draws the list once
         clearEvent(event);
         break;
     }
@@ -286,7 +285,11 @@ void TListViewer::handleBroadcast(TEvent& event) {
     if (event.message.command == cmScrollBarClicked) {
         select();
     } else if (event.message.command == cmScrollBarChanged) {
-        if (from == vScrollBar) focusItemNum(short(vScrollBar->value));
-        drawView();
+        // A bar that follows our own focus (focusItem sets it) asks nothing more: focusing
+        // again would tell the owner of the new item twice, and it would draw twice.
+        if (from == vScrollBar && vScrollBar->value != focused)
+            focusItemNum(short(vScrollBar->value)); // draws the list
+        else
+            drawView();
     }
 }

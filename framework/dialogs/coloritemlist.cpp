@@ -38,6 +38,8 @@ void TColorItemList::showGroup(const TColorGroup* group) {
     const uchar remembered = group->index;
     items = group->items;
     setRange(short(countColorItems(items)));
-    focusItemNum(remembered);
-    drawView();
+    if (range == 0)
+        drawView();
+    else
+        focusItemNum(remembered); // draws the list
 }

@@ -5,6 +5,7 @@
 #include "framework/views/window.h"
 #include "tests/framework/controls/scripted_app.h"
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,16 @@ public:
         focusedBeforeEachRead.push_back(focused);
         TListViewer::getEvent(event);
     }
+    void draw() override {
+        ++draws;
+        TListViewer::draw();
+    }
+    void focusItem(short item) override {
+        ++focusings;
+        TListViewer::focusItem(item);
+    }
     std::vector<short> focusedBeforeEachRead;
+    int draws = 0, focusings = 0;
 };
 
 // Picks up the selections broadcast by the list.
@@ -126,6 +136,27 @@ TEST_F(ListViewerTest, KeysMoveTheFocusWithinTheRange) {
         EXPECT_EQ(bar->value, c.focused) << "the scroll bar follows";
     }
     EXPECT_EQ(line(0), " item4    \xB3 item8    ") << "scrolled by a column";
+}
+
+// Its scroll bar follows the focus and tells the list of the change: the list must not take
+// that for a new focus (whoever listens to it would hear of the item twice) nor draw again.
+TEST_F(ListViewerTest, EachFocusChangeFocusesAndDrawsOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"Down", [&] { key(kbDown); }},
+        {"End", [&] { key(kbEnd); }},
+        {"Home, the bar not moving", [&] { key(kbHome); }},
+        {"Home again, nothing moving", [&] { key(kbHome); }},
+        {"the bar moved", [&] { bar->setValue(5); }},
+    };
+    for (const auto& c : cases) {
+        list->draws = list->focusings = 0;
+        c.change();
+        EXPECT_EQ(list->focusings, 1) << c.what;
+        EXPECT_EQ(list->draws, 1) << c.what;
+    }
 }
 
 TEST_F(ListViewerTest, ScrollBarMovesTheFocusAndAClickOnItSelectsTheList) {
