@@ -320,7 +320,8 @@ void TView::drawUnderView(Boolean doShadow, TView* lastView) {
 }
 
 // The way a line of cells travels to the screen: at every level of the owner chain it is
-// clipped by the owner's extent and split around the visible views in front of it; the parts
+// clipped by the owner's clip rectangle and extent and split around the visible views in
+// front of it; the parts
 // that fall in a front view's shadow keep their characters and take the shadow attribute.
 namespace {
 struct Span {
@@ -380,7 +381,11 @@ void passFrontViews(TView* target, TView* front, Span s, int x1, int x2, bool sh
         }
         return;
     }
-    emitSpan(target->owner, s, x1, x2, shadowed);
+    // The owner's clip is its extent, or while the views under a moved or closed one redraw,
+    // the region that needs it: nothing outside reaches the screen (or its damage).
+    const TRect& clip = target->owner->clip;
+    if (!rowIn(s.y, clip)) return;
+    emitSpan(target->owner, s, std::max(x1, clip.a.x), std::min(x2, clip.b.x), shadowed);
 }
 
 void writeToScreen(const TView* top, Span s, int x1, int x2, bool shadowed) {

@@ -118,3 +118,24 @@ TEST_F(Drawing, WritesAreClippedByEveryOwner) {
     EXPECT_EQ(term.text(0, 3, 3), "\xBAzA");
 }
 } // namespace
+
+namespace {
+// A window moved by one cell: the views under it write again only what it uncovered and
+// where its shadow now falls, not the whole desktop.
+TEST_F(Drawing, AMovedWindowRedrawsOnlyTheRegionItLeftAndItsShadow) {
+    TScreen::shadowSize = {2, 1};
+    TWindow* w = window(TRect(3, 0, 19, 6), "A"); // the smallest window, screen rows 1-6
+    app->redraw();
+    TScreen::damage.clear();
+    w->moveTo(4, 1);
+    int written = 0;
+    for (int y = 0; y < TScreen::damage.rows(); ++y) {
+        const TDamage::Span& s = TScreen::damage.row(y);
+        written += std::max(s.end - s.begin, 0);
+    }
+    // The old and the new place with the shadow: 19 x 8 cells; the desktop has 30 x 8.
+    EXPECT_LE(written, 19 * 8);
+    EXPECT_EQ(term.text(3, 1, 1), "\xB0") << "the uncovered corner shows the desktop again";
+    EXPECT_EQ(term.attrAt(6, 8), TView::shadowAttr) << "the new shadow";
+}
+} // namespace
