@@ -43,6 +43,11 @@ public:
     // The terminal's set is no longer known (the terminal was given away).
     void invalidate();
     bool usesLineDrawing() const { return !enterLines.empty(); }
+    // Whether the glyph is one ASCII byte, the only kind REP repeats everywhere (tmux repeats
+    // nothing after a multi-byte character).
+    bool isOneAsciiByte(uchar glyph) const {
+        return glyphs[glyph].length == 1 && uchar(glyphs[glyph].bytes[0]) < 0x80;
+    }
 
     // For a caller that writes glyphs on trial and throws the bytes away.
     struct State {

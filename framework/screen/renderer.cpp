@@ -44,6 +44,10 @@ void TRenderer::setGlyphEncoder(const TGlyphEncoder& encoder) {
     invalidate();
 }
 
+void TRenderer::setRepeat(bool terminalRepeats) {
+    repeats = terminalRepeats;
+}
+
 void TRenderer::invalidate() {
     shown.clear();
     glyphs.invalidate();
@@ -199,12 +203,17 @@ uchar TRenderer::pickFillAttr(const ushort* cells) const {
     return count[size_t(best)] == 0 ? 0x07 : uchar(best | 0x07);
 }
 
+// The frame's cell at (x, y), as a visual cell.
+ushort TRenderer::frameCell(const ushort* cells, int y, int x) const {
+    size_t i = size_t(y) * size_t(width) + size_t(x);
+    return y >= nextFirst && y <= nextLast ? next[i] : visualCell(cells[i]);
+}
+
 // Writes the cells of [x1, x2) on row y that differ from what the terminal shows.
 void TRenderer::writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out) {
     size_t row = size_t(y) * size_t(width);
-    bool ready = y >= nextFirst && y <= nextLast;
     for (int x = x1; x < x2; ++x) {
-        ushort now = ready ? next[row + size_t(x)] : visualCell(cells[row + size_t(x)]);
+        ushort now = frameCell(cells, y, x);
         ushort& was = shown[row + size_t(x)];
         if (now == was) continue;
         if (cellChar(now) == blankChar) {
@@ -217,7 +226,36 @@ void TRenderer::writeSpan(const ushort* cells, int y, int x1, int x2, std::strin
         was = now;
         moveTo(x, y, out);
         writeCell(now, out);
+        int run = repeats ? runLength(cells, y, x, x2, now) : 1;
+        if (run > 1) {
+            int repeated = repeatRun(now, run, out);
+            std::fill_n(&shown[row + size_t(x)], repeated + 1, now);
+            x += repeated;
+        }
     }
+}
+
+// The cells from x on, up to x2, equal to cell, up to the last the terminal does not show yet.
+int TRenderer::runLength(const ushort* cells, int y, int x, int x2, ushort cell) const {
+    size_t row = size_t(y) * size_t(width);
+    int lastDiffering = x;
+    for (int end = x + 1; end < x2 && frameCell(cells, y, end) == cell; ++end)
+        if (shown[row + size_t(end)] != cell) lastDiffering = end;
+    return lastDiffering - x + 1;
+}
+
+// Repeats the cell just written with REP where that is shorter than writing the rest of its
+// run; the cells repeated. REP follows the glyph directly, so that it repeats that glyph in
+// its set and attribute.
+int TRenderer::repeatRun(ushort cell, int run, std::string& out) {
+    if (!glyphs.isOneAsciiByte(cellChar(cell))) return 0;
+    std::string rep = "\x1b[";
+    appendDecimal(rep, unsigned(run - 1));
+    rep += 'b';
+    if (rep.size() >= size_t(run - 1)) return 0;
+    out += rep;
+    curX += run - 1;
+    return run - 1;
 }
 
 // A run of blanks that starts at x: erased to the end of the line (EL) where it reaches it,
@@ -237,13 +275,10 @@ int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank,
         erase = uchar(bg | (attr >= 0 ? attr & 0x0F : 0x07));
     }
     size_t row = size_t(y) * size_t(width);
-    bool ready = y >= nextFirst && y <= nextLast;
     int end = x, lastDiffering = x;
     for (; end < width; ++end) {
         // Beyond the damaged span the frame is what the terminal shows.
-        ushort now = end >= x2 ? shown[row + size_t(end)]
-                     : ready   ? next[row + size_t(end)]
-                               : visualCell(cells[row + size_t(end)]);
+        ushort now = end >= x2 ? shown[row + size_t(end)] : frameCell(cells, y, end);
         if (now != blank) break;
         if (shown[row + size_t(end)] != blank) lastDiffering = end;
     }

@@ -19,6 +19,8 @@ public:
     void setStyle(TColorStyle style, bool greys);
     // How glyphs become bytes: UTF-8 (the default), or ASCII with line drawing.
     void setGlyphEncoder(const TGlyphEncoder& encoder);
+    // Whether the terminal repeats the last character written (REP, terminfo's rep).
+    void setRepeat(bool repeats);
     // Forgets what the terminal shows: the next frame is written whole.
     void invalidate();
     // Appends the bytes that make the terminal show the frame and the cursor. Only the cells
@@ -42,7 +44,10 @@ private:
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
     int eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out);
+    ushort frameCell(const ushort* cells, int y, int x) const;
     void writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out);
+    int runLength(const ushort* cells, int y, int x, int x2, ushort cell) const;
+    int repeatRun(ushort cell, int run, std::string& out);
     void moveTo(int x, int y, std::string& out);
     bool rewriteCheaper(int x, const std::string& motion);
     void writeCell(ushort cell, std::string& out);
@@ -51,6 +56,7 @@ private:
     TColorStyle style = TColorStyle::ansi16;
     TGlyphEncoder glyphs;
     bool greys = false;
+    bool repeats = false;
     int termColumns = 80, termRows = 25;
     int width = 0, height = 0;
     // How each attribute shows on a glyph (noGlyph: as a blank, hidden) and on a blank.

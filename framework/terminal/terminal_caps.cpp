@@ -60,6 +60,7 @@ TTerminalEnvironment TTerminalEnvironment::current(int rows) {
     env.noColor = envOr("NO_COLOR");
     env.adapter = envOr("HUEDEMO_ADAPTER");
     env.terminfoColors = ::terminfoColors(env.term.c_str());
+    env.terminfoRep = ::terminfoRepeats(env.term.c_str());
     env.rows = rows;
     env.codeset = localeCodeset();
     TTerminfoLineDrawing drawing = terminfoLineDrawing(env.term.c_str());
@@ -73,6 +74,7 @@ TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     caps.linuxConsole = env.term == "linux" || startsWith(env.term, "linux-");
     caps.utf8 = isUtf8(env.codeset);
     caps.lineDrawing = env.lineDrawing;
+    caps.repeats = env.terminfoRep;
     // A TERM that terminfo does not know is taken for a colour terminal, unless it is empty
     // or dumb: nearly every terminal emulator in use has colours.
     bool terminfoColours = env.terminfoColors < 0 ? !(env.term.empty() || env.term == "dumb")

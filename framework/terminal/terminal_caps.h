@@ -11,6 +11,7 @@ struct TTerminalEnvironment {
     std::string noColor;   // NO_COLOR
     std::string adapter;   // HUEDEMO_ADAPTER: color, bw or mono forces the start-up adapter
     int terminfoColors;    // colours terminfo gives TERM, or -1 when TERM is not known to it
+    bool terminfoRep{};    // terminfo gives TERM rep (REP)
     int rows;              // the terminal's rows
     std::string codeset;   // the locale's character set (LC_CTYPE), as nl_langinfo names it
     // terminfo's line-drawing set for TERM, or the VT100 one
@@ -26,6 +27,7 @@ struct TTerminalCaps {
     ushort startupMode;     // smMono, smBW80 or smCO80, plus smFont8x8 on 43 rows or more
     bool linuxConsole;      // TERM=linux: its own cursor shapes, no bright backgrounds
     bool utf8;              // the locale is UTF-8; otherwise only ASCII is sent
+    bool repeats;           // the terminal repeats the last character (REP)
     TLineDrawingSet lineDrawing;
 };
 

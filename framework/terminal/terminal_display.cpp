@@ -18,6 +18,7 @@ TTerminalDisplay::TTerminalDisplay(std::shared_ptr<TTerminalDevice> device,
     : device(std::move(device)), caps(caps) {
     renderer.setStyle(caps.colorStyle, false);
     renderer.setGlyphEncoder(caps.utf8 ? TGlyphEncoder() : TGlyphEncoder(caps.lineDrawing));
+    renderer.setRepeat(caps.repeats);
 }
 
 TPoint TTerminalDisplay::size() const {

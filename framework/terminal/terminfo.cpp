@@ -48,3 +48,9 @@ TTerminfoLineDrawing terminfoLineDrawing(const char* term) {
     });
     return drawing;
 }
+
+bool terminfoRepeats(const char* term) {
+    bool repeats = false;
+    withEntry(term, [&] { repeats = !stringCapability("rep").empty(); });
+    return repeats;
+}

@@ -16,3 +16,6 @@ struct TTerminfoLineDrawing {
     std::string enable; // enacs: makes the set available (where smacs is SO)
 };
 TTerminfoLineDrawing terminfoLineDrawing(const char* term);
+
+// Whether the terminal repeats the last character written (rep, CSI n b).
+bool terminfoRepeats(const char* term);

@@ -1,8 +1,8 @@
 // The renderer's bytes, frame after frame, shown by tmux: after each frame the pane must hold
-// exactly the cells meant (glyph, foreground on glyphs, background where tmux reports it). The frames are the
-// benchmark's screens, the program's recorded session and random screens from a seeded
-// generator that scroll, fill and write, so that every encoding the renderer picks (line
-// moves, short motions, rewrites, SGR changes) meets a real terminal emulator.
+// exactly the cells meant (glyph, foreground on glyphs, background where tmux reports it). The
+// frames are the benchmark's screens, the program's recorded session and random screens from a
+// seeded generator that scroll, fill and write, so that every encoding the renderer picks (line
+// moves, short motions, rewrites, SGR changes, repeats) meets a real terminal emulator.
 #include "bench/scenes.h"
 #include "bench/session.h"
 #include "framework/screen/cp437.h"
@@ -65,15 +65,23 @@ struct Scratch {
     fs::path folder;
 };
 
+// What the renderer is told of the terminal.
+struct Terminal {
+    TColorStyle style;
+    bool repeats; // REP (terminfo's rep), which tmux implements
+};
+
 // Renders the frames one after the other, as the terminal display would (the first whole,
 // then each with the cells that differ from the one before as its damage), and checks each
 // in a pane of paneWidth x paneHeight.
-void expectShownExactly(const std::vector<TFrame>& frames, int width, int height,
-                        TColorStyle style, int paneWidth, int paneHeight) {
+void expectShownExactly(const std::vector<TFrame>& frames, int width, int height, Terminal terminal,
+                        int paneWidth, int paneHeight) {
+    TColorStyle style = terminal.style;
     Scratch scratch;
     TRenderer renderer;
     renderer.setTerminalSize(paneWidth, paneHeight);
     renderer.setStyle(style, false);
+    renderer.setRepeat(terminal.repeats);
     for (size_t k = 0; k < frames.size(); ++k) {
         TDamage damage(width, height);
         damage.clear();
@@ -165,7 +173,7 @@ std::vector<TFrame> randomFrames(unsigned seed, int w, int h, int count) {
     return frames;
 }
 
-struct Styles : testing::TestWithParam<TColorStyle> {};
+struct Styles : testing::TestWithParam<Terminal> {};
 
 TEST_P(Styles, EveryBenchmarkScreenShowsExactly) {
     for (const TScene& scene : benchmarkScenes(80, 25)) {
@@ -198,8 +206,12 @@ TEST_P(Styles, RandomScreensShorterThanThePaneShowExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, Styles,
-                         testing::Values(TColorStyle::ansi16, TColorStyle::trueColor),
+                         testing::Values(Terminal{TColorStyle::ansi16, false},
+                                         Terminal{TColorStyle::trueColor, false},
+                                         Terminal{TColorStyle::ansi16, true}),
                          [](const auto& info) {
-                             return info.param == TColorStyle::ansi16 ? "sixteen" : "trueColour";
+                             std::string name =
+                                 info.param.style == TColorStyle::ansi16 ? "sixteen" : "trueColour";
+                             return info.param.repeats ? name + "WithRep" : name;
                          });
 } // namespace

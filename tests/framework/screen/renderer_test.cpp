@@ -227,3 +227,57 @@ TEST(RendererErases, RunsOfBlanksAreErasedWhereThatIsShorter) {
     }
 }
 } // namespace
+
+namespace {
+// A run of equal cells: the glyph once, then REP for the rest, where the terminal has REP and
+// that is shorter; never for a glyph of more than one byte, which not every terminal repeats.
+TEST(RendererRepeats, RunsOfEqualCellsAreRepeatedWhereThatIsShorter) {
+    constexpr int w = 30, h = 2;
+    const struct {
+        const char* what;
+        bool repeats;
+        bool lineDrawing;
+        uchar glyph;
+        int from, to; // the run on row 0, columns [from, to); row 1 is the run's glyph whole
+        const char* expected;
+    } cases[] = {
+        {"long run", true, false, 'x', 2, 22, "x\x1b[19b"},
+        {"no REP in terminfo", false, false, 'x', 2, 22, "xxxxxxxxxxxxxxxxxxxx"},
+        {"six: REP is shorter", true, false, 'x', 2, 8, "x\x1b[5b"},
+        {"five: REP is no shorter", true, false, 'x', 2, 7, "xxxxx\r\nx\x1b[29b"},
+        {"to the row's end, then the next row", true, false, 'x', 10, 30, "x\x1b[19b\r\nx\x1b[29b"},
+        {"UTF-8 line", true, false, 0xC4, 2, 22, "\xe2\x94\x80\xe2\x94\x80"},
+        {"line-drawing set", true, true, 0xC4, 2, 22, "\x1b(0q\x1b[19b"},
+    };
+    for (const auto& c : cases) {
+        TRenderer renderer;
+        renderer.setTerminalSize(w, h);
+        renderer.setRepeat(c.repeats);
+        if (c.lineDrawing) renderer.setGlyphEncoder(TGlyphEncoder(TLineDrawingSet::vt100()));
+        std::vector<ushort> cells(w * h, makeCell(' ', 0x1E));
+        std::string out;
+        renderer.render(cells.data(), w, h, TCursor{}, false, nullptr, out);
+        std::fill(cells.begin() + c.from, cells.begin() + c.to, makeCell(c.glyph, 0x1E));
+        std::fill(cells.begin() + w, cells.end(), makeCell(c.glyph, 0x1E));
+        out.clear();
+        renderer.render(cells.data(), w, h, TCursor{}, false, nullptr, out);
+        EXPECT_NE(out.find(c.expected), std::string::npos) << c.what << ": " << out;
+    }
+}
+
+// Cells of a run that the terminal shows already are left alone, not repeated over.
+TEST(RendererRepeats, TheRunEndsAtTheLastCellThatChanged) {
+    constexpr int w = 30;
+    TRenderer renderer;
+    renderer.setTerminalSize(w, 1);
+    renderer.setRepeat(true);
+    std::vector<ushort> cells(w, makeCell('x', 0x1E));
+    std::fill(cells.begin(), cells.begin() + 10, makeCell('y', 0x1E));
+    std::string out;
+    renderer.render(cells.data(), w, 1, TCursor{}, false, nullptr, out);
+    std::fill(cells.begin(), cells.begin() + 10, makeCell('x', 0x1E));
+    out.clear();
+    renderer.render(cells.data(), w, 1, TCursor{}, false, nullptr, out);
+    EXPECT_NE(out.find("x\x1b[9b"), std::string::npos) << out;
+}
+} // namespace

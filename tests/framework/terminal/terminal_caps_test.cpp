@@ -92,4 +92,11 @@ TEST(TerminalCaps, TerminfoKnowsColourAndMonochromeTerminals) {
     EXPECT_EQ(terminfoColors("vt100"), 0);
     EXPECT_EQ(terminfoColors("no-such-terminal-type"), -1);
 }
+
+TEST(TerminalCaps, TerminfoTellsWhichTerminalsRepeatTheLastCharacter) {
+    EXPECT_TRUE(terminfoRepeats("xterm-256color"));
+    EXPECT_FALSE(terminfoRepeats("screen"));
+    EXPECT_FALSE(terminfoRepeats("vt100"));
+    EXPECT_FALSE(terminfoRepeats("no-such-terminal-type"));
+}
 } // namespace
