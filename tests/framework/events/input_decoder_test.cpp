@@ -1,21 +1,10 @@
 #include "framework/events/input_decoder.h"
+#include "tests/support/key_code.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
-struct Key {
-    ushort code;
-    ushort shift;
-    friend bool operator==(const Key&, const Key&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Key& k) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "{0x%04X, 0x%02X}", k.code, k.shift);
-    return os << buf;
-}
-
 // Everything the decoder hands out, after feeding and letting the ESC timeout pass.
 std::vector<TEvent> decodeAll(TInputDecoder& d, TTimeUs& now) {
     std::vector<TEvent> out;

@@ -1,6 +1,7 @@
 // The bytes real terminals send (recorded ones, and the Linux console's from terminfo and its
 // keymap; see terminal_keys/*.txt and docs/terminals.md), each with the event it must give.
 #include "framework/events/input_decoder.h"
+#include "tests/support/key_code.h"
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -41,18 +42,6 @@ std::vector<Row> recorded(const std::string& terminal) {
         rows.push_back({line.substr(0, tab), unescape(line.substr(tab + 1))});
     }
     return rows;
-}
-
-struct Key {
-    ushort code;
-    ushort shift;
-    friend bool operator==(const Key&, const Key&) = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Key& k) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "{0x%04X, 0x%02X}", k.code, k.shift);
-    return os << buf;
 }
 
 // The PC key each named key must give.
