@@ -14,3 +14,10 @@ std::optional<short> paletteOption(const TArguments& arguments) {
                       "AllOther_3, not '" +
                       *name + "'");
 }
+
+Vision visionOption(const TArguments& arguments) {
+    const auto name = arguments.option("--vision");
+    if (!name) return Vision::normal;
+    if (auto vision = visionNamed(*name)) return *vision;
+    throw TUsageError("--vision takes " + std::string(visionWords()) + ", not '" + *name + "'");
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/huepal/arguments.h"
+#include "tools/huepal/vision.h"
 #include <string_view>
 #include <vector>
 
@@ -23,3 +24,5 @@ struct TConfiguration;
 TConfiguration configurationOrBuiltIn(const TArguments& arguments);
 // The selector that --palette names, if given; throws TUsageError for an unknown one.
 std::optional<short> paletteOption(const TArguments& arguments);
+// The vision that --vision names, normal without it; throws TUsageError for another word.
+Vision visionOption(const TArguments& arguments);
