@@ -1,8 +1,8 @@
 #include "app/dos_shell.h"
 #include "app/command_interpreter.h"
 #include "app/globals.h"
+#include "framework/program/application.h"
 #include "framework/screen/screen.h"
-#include "framework/views/application.h"
 #include <cfenv>
 #include <cstdio>
 

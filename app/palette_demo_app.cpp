@@ -8,9 +8,9 @@
 #include "framework/dialogs/msgbox.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
-#include "framework/views/desktop.h"
 #include <unistd.h>
 
 namespace {

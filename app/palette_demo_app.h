@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/core/rect.h"
-#include "framework/views/application.h"
+#include "framework/program/application.h"
 
 class TDeskTop;
 class TDialog;

@@ -1,5 +1,5 @@
 #include "bench/curses_peer.h"
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include "framework/screen/sgr.h"
 #include <clocale>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/colordialog.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
-#include "framework/views/desktop.h"
 
 void TPaletteDemoApp::editColors() {
     auto* dialog = resourceFile ? resourceFile->get<TColorDialog>("ColorDlg") : nullptr;

@@ -1,8 +1,9 @@
 // huedemox's class palettes of the dialog and its controls. Defining every function of the
-// framework's control_palettes.cpp here keeps that archive member out of the link, so these
-// palettes serve every dialog, button, label and cluster of the program: those it builds,
-// those the framework builds (message boxes, file and colour dialogs) and those read from the
-// resource file. The set of functions must stay exactly that member's, or the link breaks.
+// framework's controls/control_palettes.cpp and dialogs/dialog_palette.cpp here keeps those
+// archive members out of the link, so these palettes serve every dialog, button, label and
+// cluster of the program: those it builds, those the framework builds (message boxes, file and
+// colour dialogs) and those read from the resource file. The set of functions must stay
+// exactly those members', or the link breaks.
 //
 // The dialog palettes gain entries 33-35, the shortcut letters of the default button, the
 // selected button and the selected label, which point at application entries 136-144, one

@@ -7,10 +7,10 @@
 #include "framework/dialogs/msgbox.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
+#include "framework/program/application.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/terminal/terminal_platform.h"
-#include "framework/views/application.h"
-#include "framework/views/desktop.h"
 #include "framework/views/window.h"
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "persist/palettes_in_effect.h"
+#include "framework/program/program.h"
 #include "framework/screen/screen.h"
-#include "framework/views/program.h"
 #include <algorithm>
 
 namespace {

@@ -1,5 +1,5 @@
 #include "framework/controls/button.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/views/group.h"
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "framework/controls/cluster.h"
-#include "framework/collections/stringcollection.h"
 #include "framework/controls/ctrl_to_arrow.h"
 #include "framework/controls/sitem.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
+#include "framework/streams/stringcollection.h"
 #include "framework/views/group.h"
 #include <algorithm>
 #include <cctype>

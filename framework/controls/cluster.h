@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/collections/stringcollection.h"
+#include "framework/streams/stringcollection.h"
 #include "framework/views/view.h"
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "framework/controls/listbox.h"
-#include "framework/collections/collection.h"
+#include "framework/streams/collection.h"
 #include <cstring>
 
 TListBox::TListBox(const TRect& bounds, ushort aNumCols, TScrollBar* aScrollBar)

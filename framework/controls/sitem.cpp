@@ -1,5 +1,5 @@
 #include "framework/controls/sitem.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 
 TSItem::TSItem(const char* aValue, TSItem* aNext) : value(newStr(aValue)), next(aNext) {}
 

@@ -1,5 +1,5 @@
 #include "framework/controls/sortedlistbox.h"
-#include "framework/collections/sortedcollection.h"
+#include "framework/streams/sortedcollection.h"
 #include <cctype>
 #include <cstring>
 

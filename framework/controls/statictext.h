@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/views/view.h"
 
 // Text laid out in the view: wrapped at spaces, '\n' breaks a line, and a line that starts

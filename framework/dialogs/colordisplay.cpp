@@ -1,5 +1,5 @@
 #include "framework/dialogs/colordisplay.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/dialogs/color_commands.h"
 #include "framework/views/group.h"
 #include <cstring>

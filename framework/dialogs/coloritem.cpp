@@ -1,5 +1,5 @@
 #include "framework/dialogs/coloritem.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 
 namespace {
 template <class T> T* lastLink(T* p) {

@@ -1,4 +1,5 @@
 #include "framework/dialogs/dialog.h"
+#include "framework/streams/objstrm.h"
 
 TDialog::TDialog(const TRect& bounds, const char* aTitle)
     : TWindowInit(&TDialog::initFrame), TWindow(bounds, aTitle, wnNoNumber) {
@@ -39,4 +40,24 @@ void TDialog::handleEvent(TEvent& event) {
 
 Boolean TDialog::valid(ushort command) {
     return command == cmCancel ? True : TGroup::valid(command);
+}
+
+// The record of TDialog is the TWindow record.
+const char* const TDialog::name = "TDialog";
+
+TStreamable* TDialog::build() {
+    return new TDialog(streamableInit);
+}
+
+TStreamableClass RDialog(TDialog::name, TDialog::build, streamableOffset<TDialog>());
+
+TDialog::TDialog(StreamableInit s) : TWindowInit(nullptr), TWindow(s) {}
+
+void TDialog::write(opstream& os) {
+    TWindow::write(os);
+}
+
+void* TDialog::read(ipstream& is) {
+    TWindow::read(is);
+    return this;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/collections/sortedcollection.h"
+#include "framework/streams/sortedcollection.h"
 
 struct TSearchRec;
 

@@ -2,7 +2,7 @@
 #include "framework/controls/button.h"
 #include "framework/controls/history.h"
 #include "framework/controls/label.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/dialogs/fileinfopane.h"
 #include "framework/dialogs/fileinputline.h"
 #include "framework/dialogs/filelist.h"

@@ -2,7 +2,6 @@
 #include "framework/controls/button.h"
 #include "framework/controls/statictext.h"
 #include "framework/dialogs/dialog.h"
-#include "framework/views/program.h"
 #include <algorithm>
 #include <array>
 #include <cstdarg>
@@ -52,7 +51,7 @@ ushort messageBox(const char* msg, ushort aOptions) {
     dialog->insert(new TStaticText(TRect(3, 2, boxWidth - 2, buttonRow), msg));
     insertButtons(dialog, aOptions);
     dialog->selectNext(False);
-    ushort result = TProgram::application->execView(dialog);
+    ushort result = TGroup::root->execView(dialog);
     TObject::destroy(dialog);
     return result;
 }

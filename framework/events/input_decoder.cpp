@@ -1,5 +1,5 @@
 #include "framework/events/input_decoder.h"
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include <array>
 #include <optional>
 

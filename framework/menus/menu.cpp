@@ -1,5 +1,5 @@
 #include "framework/menus/menu.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include <cctype>
 
 TMenuItem::TMenuItem(const char* aName, ushort aCommand, ushort aKeyCode, ushort aHelpCtx,

@@ -1,5 +1,5 @@
 #include "framework/menus/menubar.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 
 namespace {
 // Titles start one cell in; each takes its text with one blank on either side.

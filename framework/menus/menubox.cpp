@@ -1,5 +1,5 @@
 #include "framework/menus/menubox.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include <algorithm>
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #include "framework/menus/statusline.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 
 namespace {
 // Application entries 2-7, as for menus.

@@ -1,5 +1,5 @@
 #include "framework/screen/glyph_encoder.h"
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include "framework/screen/cp437_ascii.h"
 #include <algorithm>
 

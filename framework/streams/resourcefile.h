@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/collections/resourcecollection.h"
 #include "framework/core/object.h"
 #include "framework/streams/iopstream.h"
+#include "framework/streams/resourcecollection.h"
 
 // Named objects in a stream. The resource file starts with a 16-byte header: the signature
 // "FBPR", a 16-bit format number, 16 reserved bits, the 32-bit position of the index and the

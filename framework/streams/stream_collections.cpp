@@ -1,9 +1,9 @@
 // The records of the collections: count, limit and delta as 32-bit words, the items, and for
 // sorted collections the duplicates flag. Counts are checked against the bytes left before
 // anything is allocated.
-#include "framework/collections/resourcecollection.h"
-#include "framework/collections/stringcollection.h"
 #include "framework/streams/objstrm.h"
+#include "framework/streams/resourcecollection.h"
+#include "framework/streams/stringcollection.h"
 #include <algorithm>
 
 namespace {

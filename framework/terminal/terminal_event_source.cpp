@@ -1,7 +1,7 @@
 #include "framework/terminal/terminal_event_source.h"
+#include "framework/events/commands.h"
 #include "framework/terminal/esc_delay.h"
 #include "framework/terminal/terminal_display.h"
-#include "framework/views/view_constants.h"
 #include <algorithm>
 #include <cerrno>
 #include <chrono>

@@ -1,6 +1,8 @@
 #include "framework/views/group.h"
 #include <algorithm>
 
+TGroup* TGroup::root = nullptr;
+
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     options |= ofSelectable | ofBuffered;
     clip = getExtent();

@@ -55,6 +55,11 @@ public:
     void unlock();
     virtual void eventError(TEvent& event);
 
+    // The group at the root of the running program's view tree (the application): views of
+    // the layers below the program run their modal views (message boxes) in it. Null while
+    // no program runs.
+    static TGroup* root;
+
     static const char* const name;
     static TStreamable* build();
     const char* streamableName() const override { return name; }

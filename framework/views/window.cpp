@@ -1,5 +1,5 @@
 #include "framework/views/window.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 

@@ -2,9 +2,9 @@
 #include "app/globals.h"
 #include "app/resource_opening.h"
 #include "colour/requested_palette.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
-#include "framework/views/desktop.h"
 #include "framework/views/window.h"
 #include <memory>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The real program's early ends: each exit state's message on standard output, written before
 // the terminal is touched (so nothing else reaches the output), and its exit code.
 #include "app/file_names.h"
-#include "framework/collections/stringcollection.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/streams/stringcollection.h"
 #include "tests/app/program_copy.h"
 #include "tests/support/case_names.h"
 #include <filesystem>

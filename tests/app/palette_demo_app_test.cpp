@@ -4,8 +4,8 @@
 #include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
-#include "framework/views/desktop.h"
 #include "framework/views/window.h"
 #include "tests/app/app_fixture.h"
 #include <algorithm>

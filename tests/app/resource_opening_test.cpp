@@ -1,10 +1,10 @@
 #include "app/globals.h"
 #include "app/resource_opening.h"
-#include "framework/collections/stringcollection.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/streams/stringcollection.h"
 #include "tests/app/scratch.h"
 #include <cstring>
 #include <filesystem>

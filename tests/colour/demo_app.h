@@ -4,10 +4,10 @@
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "colour/requested_palette.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
-#include "framework/views/desktop.h"
 #include "tests/colour/palette_text.h"
 #include "tests/support/memory_terminal.h"
 #include <cstdlib>

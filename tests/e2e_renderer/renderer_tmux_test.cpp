@@ -5,7 +5,7 @@
 // moves, short motions, rewrites, SGR changes, repeats) meets a real terminal emulator.
 #include "bench/scenes.h"
 #include "bench/session.h"
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include "framework/screen/renderer.h"
 #include "tests/e2e/tmux_session.h"
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The configuration file: its layout, save and load, the stored palette against a requested
 // one, and files that cannot be opened or used.
 #include "framework/dialogs/dialog.h"
+#include "framework/program/desktop.h"
 #include "framework/streams/resourcefile.h"
-#include "framework/views/desktop.h"
 #include "tests/persist/persist_fixture.h"
 #include "tests/support/small_file_system.h"
 #include <algorithm>

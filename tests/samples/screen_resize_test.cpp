@@ -2,7 +2,7 @@
 // screen is the one before, cell for cell; while the screen is small, windows and dialogs keep
 // the size their user chose, and the ones that would be wholly outside show their title bar.
 #include "app/commands.h"
-#include "framework/views/desktop.h"
+#include "framework/program/desktop.h"
 #include "framework/views/window.h"
 #include "tests/colour/demo_app.h"
 #include "tests/support/stepped_events.h"
@@ -74,8 +74,8 @@ protected:
             run();
         }
         blue = open(cmBlueWindow, 0, 0);
-        cyan = open(cmCyanWindow, 44, 2); // right of a 40-column screen
-        gray = open(cmGrayWindow, 4, 14); // below a 12-row screen
+        cyan = open(cmCyanWindow, 44, 2);  // right of a 40-column screen
+        gray = open(cmGrayWindow, 4, 14);  // below a 12-row screen
         help = open(cmHelpWindow, 46, 15); // right of it and below it
     }
     void resizeTo(TPoint size) {

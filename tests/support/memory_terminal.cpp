@@ -1,5 +1,5 @@
 #include "tests/support/memory_terminal.h"
-#include "framework/views/program.h"
+#include "framework/program/program.h"
 
 MemoryTerminal::MemoryTerminal(int width, int height, ushort mode,
                                std::unique_ptr<TMemoryEventSource> source) {

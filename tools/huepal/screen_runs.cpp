@@ -1,5 +1,5 @@
 #include "tools/huepal/screen_runs.h"
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include "framework/screen/sgr.h"
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "framework/collections/stringcollection.h"
 #include "framework/controls/listbox.h"
 #include "framework/controls/sortedlistbox.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/streams/memstream.h"
+#include "framework/streams/stringcollection.h"
 #include "framework/views/scrollbar.h"
 #include "tests/framework/controls/scripted_app.h"
 #include <string>

@@ -6,8 +6,8 @@
 #include "framework/controls/button.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
-#include "framework/views/application.h"
-#include "framework/views/desktop.h"
+#include "framework/program/application.h"
+#include "framework/program/desktop.h"
 #include "tests/support/memory_terminal.h"
 #include <deque>
 #include <functional>

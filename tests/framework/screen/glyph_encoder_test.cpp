@@ -1,4 +1,4 @@
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include "framework/screen/cp437_ascii.h"
 #include "framework/screen/glyph_encoder.h"
 #include "framework/screen/renderer.h"

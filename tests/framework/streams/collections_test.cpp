@@ -1,6 +1,6 @@
-#include "framework/collections/resourcecollection.h"
-#include "framework/collections/stringcollection.h"
 #include "framework/streams/memstream.h"
+#include "framework/streams/resourcecollection.h"
+#include "framework/streams/stringcollection.h"
 #include "tests/framework/streams/test_node.h"
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "framework/controls/memo.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/program/application.h"
 #include "framework/streams/memstream.h"
-#include "framework/views/application.h"
 #include "framework/views/scrollbar.h"
 #include "tests/support/memory_terminal.h"
 #include <gtest/gtest.h>

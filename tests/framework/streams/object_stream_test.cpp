@@ -1,4 +1,4 @@
-#include "framework/collections/collection.h"
+#include "framework/streams/collection.h"
 #include "framework/streams/memstream.h"
 #include "tests/framework/streams/test_node.h"
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "framework/views/application.h"
-#include "framework/views/desktop.h"
+#include "framework/program/application.h"
+#include "framework/program/desktop.h"
 #include "framework/views/window.h"
 #include "tests/support/memory_terminal.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/dialogs/dialog.h"
-#include "framework/views/application.h"
-#include "framework/views/desktop.h"
+#include "framework/program/application.h"
+#include "framework/program/desktop.h"
 #include "framework/views/scrollbar.h"
 #include "framework/views/window.h"
 #include "tests/support/memory_terminal.h"

@@ -1,4 +1,4 @@
-#include "framework/collections/sortedcollection.h"
+#include "framework/streams/sortedcollection.h"
 
 Boolean TSortedCollection::search(void* key, ccIndex& index) {
     ccIndex low = 0, high = count - 1;

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/collections/sortedcollection.h"
+#include "framework/streams/sortedcollection.h"
 
 // One entry of a resource file's index: where the object named key lies in the file,
 // relative to the start of the resource file.

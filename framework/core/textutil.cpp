@@ -1,4 +1,4 @@
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include <cctype>
 #include <cstring>
 

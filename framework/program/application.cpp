@@ -1,4 +1,4 @@
-#include "framework/views/application.h"
+#include "framework/program/application.h"
 #include "framework/screen/screen.h"
 
 TApplication::TApplication()

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/collections/collection.h"
+#include "framework/streams/collection.h"
 
 // A collection kept in the order of its items' keys (compare). Without duplicates, an item
 // whose key is already present is not inserted: insert returns the index of the one present

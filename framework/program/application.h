@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/views/program.h"
+#include "framework/program/program.h"
 
 // The program with the standard desktop, menu bar and status line, and the means to give
 // the terminal back for a while (suspend) and take it again (resume).

@@ -1,8 +1,8 @@
 #include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
-#include "framework/views/application.h"
-#include "framework/views/desktop.h"
+#include "framework/program/application.h"
+#include "framework/program/desktop.h"
 #include "framework/views/window.h"
 #include "tests/support/memory_terminal.h"
 #include <gtest/gtest.h>

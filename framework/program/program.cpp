@@ -1,10 +1,10 @@
-#include "framework/views/program.h"
+#include "framework/program/program.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/events/event_source.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
-#include "framework/views/desktop.h"
 #include "framework/views/window.h"
 
 TProgram* TProgram::application = nullptr;
@@ -33,6 +33,7 @@ TProgram::TProgram()
     : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop),
       TGroup(takeScreen()) {
     application = this;
+    root = this;
     TProgram::initScreen();
     state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
     options = 0;
@@ -46,6 +47,7 @@ TProgram::TProgram()
 TProgram::~TProgram() {
     if (last) TProgram::shutDown();
     if (application == this) application = nullptr;
+    if (root == this) root = nullptr;
 }
 
 void TProgram::shutDown() {

@@ -1,4 +1,4 @@
-#include "framework/collections/collection.h"
+#include "framework/streams/collection.h"
 #include <algorithm>
 
 TNSCollection::TNSCollection(ccIndex aLimit, ccIndex aDelta) : delta(aDelta) {

@@ -3,9 +3,9 @@
 //   references), numCols, topItem, focused, range (16-bit words).
 //   TListBox: the TListViewer record, the list (an owned object, or null).
 //   TSortedListBox: the TListBox record (a search starts afresh).
-#include "framework/collections/collection.h"
 #include "framework/controls/listviewer.h"
 #include "framework/controls/sortedlistbox.h"
+#include "framework/streams/collection.h"
 #include "framework/streams/objstrm.h"
 #include "framework/views/scrollbar.h"
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The framework's three application palettes of 135 entries, in appPalette order: colour,
 // black-and-white, monochrome. Kept apart so that the data reads as a table.
-#include "framework/views/program.h"
+#include "framework/program/program.h"
 
 namespace {
 constexpr char colorEntries[] = "\x71\x70\x78\x74\x20\x28\x24\x17\x1F\x1A\x31\x31\x1E\x71\x1F\x37"

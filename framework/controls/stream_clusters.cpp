@@ -3,11 +3,11 @@
 //   bits), enableMask (32 bits), the number of items (16 bits) and their texts (strings).
 //   The texts are written in place rather than as a string collection, which would be read
 //   back as a sorted one: a cluster's items keep the order they were given in.
-#include "framework/collections/stringcollection.h"
 #include "framework/controls/checkboxes.h"
 #include "framework/controls/radiobuttons.h"
-#include "framework/controls/textutil.h"
+#include "framework/core/textutil.h"
 #include "framework/streams/objstrm.h"
+#include "framework/streams/stringcollection.h"
 #include <algorithm>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/views/desktop.h"
+#include "framework/program/desktop.h"
 #include "framework/views/background.h"
 #include <cstdlib>
 #include <vector>

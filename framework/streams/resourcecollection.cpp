@@ -1,4 +1,4 @@
-#include "framework/collections/resourcecollection.h"
+#include "framework/streams/resourcecollection.h"
 #include <cstring>
 
 void* TResourceCollection::keyOf(void* item) {

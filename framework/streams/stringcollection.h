@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/collections/sortedcollection.h"
+#include "framework/streams/sortedcollection.h"
 
 // Strings (new[] char arrays, owned) in strcmp order.
 class TStringCollection : public TSortedCollection {

@@ -1,4 +1,4 @@
-#include "framework/collections/stringcollection.h"
+#include "framework/streams/stringcollection.h"
 #include <cstring>
 
 int TStringCollection::compare(void* key1, void* key2) {

@@ -1,4 +1,4 @@
-#include "framework/screen/cp437.h"
+#include "framework/core/cp437.h"
 #include <gtest/gtest.h>
 
 TEST(Cp437, GlyphsOfTheWholeCodePage) {

@@ -1,24 +1,17 @@
-// The records of TWindow and TDialog.
-//   TWindow: the TGroup record, flags (a byte), zoomRect (four 16-bit signed words), number
-//            and palette (16 bits), the frame (a back reference to one of the subviews just
-//            written), the title (a string).
-//   TDialog: the TWindow record.
-#include "framework/dialogs/dialog.h"
+// The record of TWindow: the TGroup record, flags (a byte), zoomRect (four 16-bit signed
+// words), number and palette (16 bits), the frame (a back reference to one of the subviews
+// just written), the title (a string).
 #include "framework/streams/objstrm.h"
 #include "framework/views/frame.h"
+#include "framework/views/window.h"
 
 const char* const TWindow::name = "TWindow";
-const char* const TDialog::name = "TDialog";
 
 TStreamable* TWindow::build() {
     return new TWindow(streamableInit);
 }
-TStreamable* TDialog::build() {
-    return new TDialog(streamableInit);
-}
 
 TStreamableClass RWindow(TWindow::name, TWindow::build, streamableOffset<TWindow>());
-TStreamableClass RDialog(TDialog::name, TDialog::build, streamableOffset<TDialog>());
 
 // The frame comes from the stream, so no frame function is needed.
 TWindow::TWindow(StreamableInit s) : TWindowInit(nullptr), TGroup(s) {}
@@ -49,16 +42,5 @@ void* TWindow::read(ipstream& is) {
         is.error();
     }
     title = is.readString();
-    return this;
-}
-
-TDialog::TDialog(StreamableInit s) : TWindowInit(nullptr), TWindow(s) {}
-
-void TDialog::write(opstream& os) {
-    TWindow::write(os);
-}
-
-void* TDialog::read(ipstream& is) {
-    TWindow::read(is);
     return this;
 }
