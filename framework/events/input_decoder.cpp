@@ -210,6 +210,82 @@ std::optional<long> decodeUtf8(std::string_view s, size_t pos, int& length) {
     }
     return cp;
 }
+
+// One CSI sequence from s[start] (the byte after ESC [) on: complete up to its final, still
+// incomplete, or broken off by a control byte (end is that byte).
+struct CsiParse {
+    enum Status { complete, incomplete, broken } status;
+    Csi csi;
+    size_t end; // the byte after the sequence
+};
+
+CsiParse parseCsi(std::string_view s, size_t start) {
+    Csi c;
+    size_t i = start;
+    if (i < s.size() && (s[i] == '<' || s[i] == '?' || s[i] == '>' || s[i] == '='))
+        c.marker = s[i++];
+    bool inParam = false;
+    for (; i < s.size(); ++i) {
+        uchar b = uchar(s[i]);
+        if (b >= '0' && b <= '9') {
+            if (!inParam && c.count < int(c.params.size())) ++c.count;
+            inParam = true;
+            if (c.count > 0 && c.count <= int(c.params.size())) {
+                int& p = c.params[size_t(c.count - 1)];
+                p = p > 100000 ? p : p * 10 + (b - '0');
+            }
+        } else if (b == ';' || b == ':') {
+            if (!inParam && c.count < int(c.params.size())) ++c.count; // an empty parameter
+            inParam = false;
+        } else if (b == '$' && c.marker == 0) { // rxvt's Shift final
+            c.final = '$';
+            return {CsiParse::complete, c, i + 1};
+        } else if (b >= 0x20 && b <= 0x2F) {
+            // intermediates: none of the sequences decoded here has them; skip to the final
+        } else if (b >= 0x40 && b <= 0x7E) {
+            c.final = char(b);
+            return {CsiParse::complete, c, i + 1};
+        } else {
+            return {CsiParse::broken, c, i};
+        }
+    }
+    return {CsiParse::incomplete, c, i};
+}
+
+// CSI n ~, and rxvt's CSI n $ / ^ / @.
+bool hasNumberFinal(const Csi& c) {
+    return c.final == '~' || c.final == '$' || c.final == '^' || c.final == '@';
+}
+
+struct KeyPress {
+    ushort code, shift;
+};
+
+KeyPress keyPress(Key key, uchar mods) {
+    return {codeOf(key, mods), shiftStateOf(mods)};
+}
+
+// The key a complete CSI sequence stands for, with extraMods (Alt, for an ESC before it) added
+// to its own; nullopt for sequences that are no key (replies to queries we never send, and
+// numbers or finals that no terminal of ours sends).
+std::optional<KeyPress> csiKey(const Csi& c, uchar extraMods) {
+    if (c.marker != 0) return std::nullopt;
+    uchar mods = uchar(modsOf(c) | extraMods);
+    if (hasNumberFinal(c)) {
+        int n = c.param(0, 0);
+        const NumberKey* k = find(numberKeys, [&](const NumberKey& e) { return e.number == n; });
+        if (!k) return std::nullopt;
+        mods |= k->mods;
+        if (c.final == '$') mods |= modShift;
+        if (c.final == '^') mods |= modCtrl;
+        if (c.final == '@') mods |= modCtrl | modShift;
+        return keyPress(k->key, mods);
+    }
+    const LetterKey* k =
+        find(csiLetterKeys, [&](const LetterKey& e) { return e.final == c.final; });
+    if (!k) return std::nullopt;
+    return keyPress(k->key, uchar(mods | k->mods));
+}
 } // namespace
 
 // The decoder keeps microseconds for the ESC timeout; the mouse counts in milliseconds.
@@ -281,7 +357,7 @@ TInputDecoder::Parse TInputDecoder::decodeEscape(size_t& pos, TTimeMs now, bool 
     if (second == '\x1b') return decodeDoubleEscape(pos, now, flush);
     if (second == '[' || second == 'O') {
         size_t start = pos;
-        Parse p = second == '[' ? decodeCsi(pos, now) : decodeSs3(pos);
+        Parse p = second == '[' ? decodeCsi(pos, now, 0) : decodeSs3(pos, 0);
         if (p == Parse::done || !flush) return p;
         // The rest never came: ESC [ or ESC O alone was Alt+[ / Alt+O, anything longer is lost.
         pos = start;
@@ -313,100 +389,61 @@ TInputDecoder::Parse TInputDecoder::decodeDoubleEscape(size_t& pos, TTimeMs now,
         return flush ? escKey() : Parse::incomplete;
     if (rest.substr(0, pasteStart.size()) == pasteStart) return escKey();
     size_t inner = pos + 1;
-    altPrefix = true;
-    Parse p = csi ? decodeCsi(inner, now) : decodeSs3(inner);
-    altPrefix = false;
+    Parse p = csi ? decodeCsi(inner, now, modAlt) : decodeSs3(inner, modAlt);
     if (p == Parse::incomplete) return flush ? escKey() : Parse::incomplete;
     pos = inner;
     return Parse::done;
 }
 
-TInputDecoder::Parse TInputDecoder::decodeCsi(size_t& pos, TTimeMs now) {
-    size_t i = pos + 2;
-    auto at = [&](size_t k) { return k < pending.size() ? pending[k] : '\0'; };
+// ESC [ [ A..E: the Linux console's F1-F5.
+TInputDecoder::Parse TInputDecoder::decodeLinuxFunctionKey(size_t& pos, uchar extraMods) {
+    size_t i = pos + 3;
     if (i >= pending.size()) return Parse::incomplete;
-    if (pending[i] == '[') { // Linux console F1-F5
-        if (i + 1 >= pending.size()) return Parse::incomplete;
-        char c = pending[i + 1];
-        uchar mods = altPrefix ? modAlt : 0;
-        if (c >= 'A' && c <= 'E')
-            emitKey(codeOf(linuxFunctionKeys[c - 'A'], mods), shiftStateOf(mods));
-        pos = i + 2;
-        return Parse::done;
-    }
-    if (pending[i] == 'M') { // legacy X10 mouse report: three bytes, each offset by 32
-        if (i + 3 >= pending.size()) return Parse::incomplete;
-        int code = uchar(at(i + 1)) - 32;
-        TPoint where{uchar(at(i + 2)) - 33, uchar(at(i + 3)) - 33};
-        pos = i + 4;
-        if (where.x >= 0 && where.y >= 0 && code >= 0)
-            mouseReport(code, where, (code & 0x43) == 3, now);
-        return Parse::done;
-    }
-    Csi c;
-    if (pending[i] == '<' || pending[i] == '?' || pending[i] == '>' || pending[i] == '=')
-        c.marker = pending[i++];
-    bool inParam = false;
-    for (;; ++i) {
-        if (i >= pending.size())
-            return pending.size() - pos > maxSequenceLength ? (pos = pending.size(), Parse::done)
-                                                            : Parse::incomplete;
-        uchar b = uchar(pending[i]);
-        if (b >= '0' && b <= '9') {
-            if (!inParam && c.count < int(c.params.size())) ++c.count;
-            inParam = true;
-            if (c.count > 0 && c.count <= int(c.params.size())) {
-                int& p = c.params[size_t(c.count - 1)];
-                p = p > 100000 ? p : p * 10 + (b - '0');
-            }
-        } else if (b == ';' || b == ':') {
-            if (!inParam && c.count < int(c.params.size())) ++c.count; // an empty parameter
-            inParam = false;
-        } else if (b == '$' && c.marker == 0) { // rxvt's Shift final
-            c.final = '$';
-            break;
-        } else if (b >= 0x20 && b <= 0x2F) {
-            // intermediates: none of the sequences decoded here has them; skip to the final
-        } else if (b >= 0x40 && b <= 0x7E) {
-            c.final = char(b);
-            break;
-        } else { // a control byte inside: the sequence was broken off
-            pos = i;
-            return Parse::done;
-        }
-    }
+    char c = pending[i];
+    if (c >= 'A' && c <= 'E')
+        emitKey(codeOf(linuxFunctionKeys[c - 'A'], extraMods), shiftStateOf(extraMods));
     pos = i + 1;
+    return Parse::done;
+}
+
+// ESC [ M b x y: the legacy X10 mouse report, three bytes each offset by 32.
+TInputDecoder::Parse TInputDecoder::decodeX10Mouse(size_t& pos, TTimeMs now) {
+    size_t i = pos + 3;
+    if (i + 2 >= pending.size()) return Parse::incomplete;
+    int code = uchar(pending[i]) - 32;
+    TPoint where{uchar(pending[i + 1]) - 33, uchar(pending[i + 2]) - 33};
+    pos = i + 3;
+    if (where.x >= 0 && where.y >= 0 && code >= 0)
+        mouseReport(code, where, (code & 0x43) == 3, now);
+    return Parse::done;
+}
+
+TInputDecoder::Parse TInputDecoder::decodeCsi(size_t& pos, TTimeMs now, uchar extraMods) {
+    size_t i = pos + 2;
+    if (i >= pending.size()) return Parse::incomplete;
+    if (pending[i] == '[') return decodeLinuxFunctionKey(pos, extraMods);
+    if (pending[i] == 'M') return decodeX10Mouse(pos, now);
+    CsiParse parsed = parseCsi(pending, i);
+    if (parsed.status == CsiParse::incomplete) {
+        if (pending.size() - pos <= maxSequenceLength) return Parse::incomplete;
+        pos = pending.size(); // too long to be anything we know: dropped
+        return Parse::done;
+    }
+    pos = parsed.end;
+    if (parsed.status == CsiParse::broken) return Parse::done;
+    const Csi& c = parsed.csi;
     if (c.marker == '<' && (c.final == 'M' || c.final == 'm')) {
         decodeSgrMouse(c.param(0, 0), c.param(1, 1), c.param(2, 1), c.final == 'm', now);
-        return Parse::done;
-    }
-    if (c.marker != 0) return Parse::done; // replies to queries we never send
-    if (c.final == '~' || c.final == '$' || c.final == '^' || c.final == '@') {
-        int n = c.param(0, 0);
-        if (n == 200) {
-            inPaste = true;
-            pasteAfterCr = false;
-            return Parse::done;
-        }
-        const NumberKey* k = find(numberKeys, [&](const NumberKey& e) { return e.number == n; });
-        if (!k) return Parse::done;
-        uchar mods = uchar(modsOf(c) | k->mods | (altPrefix ? modAlt : 0));
-        if (c.final == '$') mods |= modShift;
-        if (c.final == '^') mods |= modCtrl;
-        if (c.final == '@') mods |= modCtrl | modShift;
-        emitKey(codeOf(k->key, mods), shiftStateOf(mods));
-        return Parse::done;
-    }
-    const LetterKey* k =
-        find(csiLetterKeys, [&](const LetterKey& e) { return e.final == c.final; });
-    if (k) {
-        uchar mods = uchar(modsOf(c) | k->mods | (altPrefix ? modAlt : 0));
-        emitKey(codeOf(k->key, mods), shiftStateOf(mods));
+    } else if (c.marker == 0 && hasNumberFinal(c) && c.param(0, 0) == 200) {
+        inPaste = true;
+        pasteAfterCr = false;
+    } else if (std::optional<KeyPress> key = csiKey(c, extraMods)) {
+        emitKey(key->code, key->shift);
     }
     return Parse::done;
 }
 
-TInputDecoder::Parse TInputDecoder::decodeSs3(size_t& pos) {
+TInputDecoder::Parse TInputDecoder::decodeSs3(size_t& pos, uchar extraMods) {
     // ESC O final, or with a modifier: ESC O 5 P, ESC O 1;5 P.
     size_t i = pos + 2;
     int mod = 0;
@@ -426,7 +463,7 @@ TInputDecoder::Parse TInputDecoder::decodeSs3(size_t& pos) {
     }
     char final = pending[i];
     pos = i + 1;
-    uchar mods = uchar((((mod > 0 ? mod : 1) - 1) & 0x0F) | (altPrefix ? modAlt : 0));
+    uchar mods = uchar((((mod > 0 ? mod : 1) - 1) & 0x0F) | extraMods);
     if (const LetterKey* k =
             find(ss3LetterKeys, [&](const LetterKey& e) { return e.final == final; })) {
         mods |= k->mods;

@@ -38,8 +38,11 @@ private:
     Parse decodeOne(size_t& pos, TTimeMs now, bool flush);
     Parse decodeEscape(size_t& pos, TTimeMs now, bool flush);
     Parse decodeDoubleEscape(size_t& pos, TTimeMs now, bool flush);
-    Parse decodeCsi(size_t& pos, TTimeMs now);
-    Parse decodeSs3(size_t& pos);
+    // extraMods: the modifier bits an ESC before the sequence adds (Alt), or 0.
+    Parse decodeCsi(size_t& pos, TTimeMs now, uchar extraMods);
+    Parse decodeLinuxFunctionKey(size_t& pos, uchar extraMods);
+    Parse decodeX10Mouse(size_t& pos, TTimeMs now);
+    Parse decodeSs3(size_t& pos, uchar extraMods);
     Parse decodePlain(size_t& pos, ushort extraShift, bool flush);
     Parse decodePaste(size_t& pos, bool flush);
     void decodeSgrMouse(int code, int x, int y, bool release, TTimeMs now);
@@ -53,6 +56,5 @@ private:
     TTimeUs escTimeoutUs = defaultEscTimeoutUs;
     ushort lastShift = 0;
     bool inPaste = false;
-    bool altPrefix = false; // decoding a key sequence that an ESC came before
     bool pasteAfterCr = false;
 };
