@@ -4,7 +4,7 @@ set -euo pipefail
 need=()
 have() { dpkg -s "$1" >/dev/null 2>&1; }
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev libncurses-dev ncurses-term tmux \
+           libbenchmark-dev libncurses-dev ncurses-term tmux screen \
            librsvg2-bin libxml2-utils zlib1g-dev \
            xterm xvfb xfonts-base xauth xdotool valgrind; do
     have "$pkg" || need+=("$pkg")

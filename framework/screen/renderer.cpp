@@ -5,6 +5,9 @@
 
 namespace {
 constexpr ushort blankChar = ' ';
+// What the terminal shows after an erase in its own default background: equal to no visual
+// cell (these never carry 0x00), so that whatever the frame holds there is written.
+constexpr ushort defaultBlank = makeCell(0x00, 0x00);
 
 bool isBlankGlyph(uchar c) {
     return c == 0x00 || c == 0x20 || c == 0xFF;
@@ -46,6 +49,11 @@ void TRenderer::setGlyphEncoder(const TGlyphEncoder& encoder) {
 
 void TRenderer::setRepeat(bool terminalRepeats) {
     repeats = terminalRepeats;
+}
+
+void TRenderer::setBackgroundErase(bool erasesInBackground) {
+    if (erasesInBackground != backgroundErase) invalidate();
+    backgroundErase = erasesInBackground;
 }
 
 void TRenderer::invalidate() {
@@ -110,7 +118,8 @@ void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor,
 
 // Moves rows that scrolled as a block with line deletes and inserts, so that the diff below
 // writes only what the move did not bring. Plain VT102 (every terminal of interest has IL and
-// DL); a delete then an insert stands for a scroll region, which would home the cursor.
+// DL); a delete then an insert stands for a scroll region, which would home the cursor. Where
+// the terminal erases in its default background (GNU screen) the vacated rows are written.
 TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::string& out) {
     // Lines are as wide as the terminal: beside a narrower screen, blanks would show colour.
     if (width != termColumns || height > termRows) return {};
@@ -138,11 +147,13 @@ TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::st
     nextFirst = first;
     nextLast = last;
     uchar erase = eraseAttr();
-    ushort blank = blankOf(erase);
+    ushort blank = erasesInColour() ? blankOf(erase) : defaultBlank;
     TRowMove move = findRowMove(shown.data(), next.data(), width, first, last, blank);
     if (!move) return move;
-    appendSgr(out, attr, erase, style);
-    attr = erase;
+    if (erasesInColour()) {
+        appendSgr(out, attr, erase, style);
+        attr = erase;
+    }
     int n = std::abs(move.shift);
     // Up: delete at the top, insert below the region to put back what the delete pulled up.
     // Down: delete below the region first, then insert at the top.
@@ -170,18 +181,30 @@ uchar TRenderer::eraseAttr() const {
     return uchar(attr);
 }
 
+// Monochrome erases in the normal attribute, the terminal's default, which every terminal
+// erases in; colours only where the terminal erases in the background in force.
+bool TRenderer::erasesInColour() const {
+    return backgroundErase || style == TColorStyle::monochrome;
+}
+
 ushort TRenderer::blankOf(uchar eraseAttr) const {
     return style == TColorStyle::monochrome ? makeCell(blankChar, 0x07)
                                             : makeCell(blankChar, eraseAttr & 0xF0);
 }
 
 // Clears the terminal in the most common blank colour and treats it as the last frame, so the
-// diff below writes only what differs from a cleared screen.
+// diff below writes only what differs from a cleared screen. A terminal that erases in its
+// default background is cleared all the same (beside a smaller screen), and every cell is
+// written.
 void TRenderer::startWholeFrame(const ushort* cells, int w, int h, std::string& out) {
     width = w;
     height = h;
+    if (!erasesInColour()) {
+        out += "\x1b[2J";
+        shown.assign(size_t(w) * size_t(h), defaultBlank);
+        return;
+    }
     uchar fill = pickFillAttr(cells);
-    // The clear fills with the current background (every terminal of interest erases in it).
     appendSgr(out, attr, fill, style);
     attr = fill;
     out += "\x1b[2J";
@@ -260,10 +283,11 @@ int TRenderer::repeatRun(ushort cell, int run, std::string& out) {
 
 // A run of blanks that starts at x: erased to the end of the line (EL) where it reaches it,
 // or by count (ECH) where it is long, instead of written blank by blank. Both erase in the
-// background in force, as every terminal of interest does (xterm, rxvt, tmux, VTE and the
-// Linux console all know them). The column after what was erased, or x where writing is
-// cheaper.
+// background in force where the terminal has bce (xterm, rxvt, VTE, the Linux console, tmux);
+// GNU screen erases in its default background, so there colour blanks are written. The
+// column after what was erased, or x where writing is cheaper.
 int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out) {
+    if (!erasesInColour()) return x;
     uchar erase;
     if (style == TColorStyle::monochrome) {
         if (blank != makeCell(blankChar, 0x07)) return x;
@@ -348,6 +372,8 @@ void TRenderer::moveTo(int x, int y, std::string& out) {
 // Whether writing the cells between the cursor and x costs fewer bytes than the motion.
 bool TRenderer::rewriteCheaper(int x, const std::string& motion) {
     if (x - curX > int(motion.size())) return false;
+    const ushort* row = &shown[size_t(curY) * size_t(width)];
+    if (std::find(row + curX, row + x, defaultBlank) != row + x) return false; // not ours to write
     std::string scratch;
     int savedAttr = attr, savedX = curX;
     TGlyphEncoder::State savedGlyphs = glyphs.state();

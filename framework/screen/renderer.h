@@ -21,6 +21,10 @@ public:
     void setGlyphEncoder(const TGlyphEncoder& encoder);
     // Whether the terminal repeats the last character written (REP, terminfo's rep).
     void setRepeat(bool repeats);
+    // Whether the terminal erases (ED, EL, ECH, IL, DL) in the background in force, as
+    // terminfo's bce says (the default); otherwise erases give the terminal's own default
+    // background, which no colour of ours is, and blanks in colour are written as spaces.
+    void setBackgroundErase(bool erasesInBackground);
     // Forgets what the terminal shows: the next frame is written whole.
     void invalidate();
     // Appends the bytes that make the terminal show the frame and the cursor. Only the cells
@@ -41,6 +45,7 @@ private:
     TRowMove moveRows(const ushort* cells, const TDamage* damage, std::string& out);
     uchar eraseAttr() const;
     ushort blankOf(uchar eraseAttr) const;
+    bool erasesInColour() const;
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
     int eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out);
@@ -57,6 +62,7 @@ private:
     TGlyphEncoder glyphs;
     bool greys = false;
     bool repeats = false;
+    bool backgroundErase = true;
     int termColumns = 80, termRows = 25;
     int width = 0, height = 0;
     // How each attribute shows on a glyph (noGlyph: as a blank, hidden) and on a blank.

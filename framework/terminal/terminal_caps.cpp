@@ -61,6 +61,9 @@ TTerminalEnvironment TTerminalEnvironment::current(int rows) {
     env.adapter = envOr("HUEDEMO_ADAPTER");
     env.terminfoColors = ::terminfoColors(env.term.c_str());
     env.terminfoRep = ::terminfoRepeats(env.term.c_str());
+    env.terminfoBce = ::terminfoBackgroundErase(env.term.c_str());
+    env.tmux = envOr("TMUX");
+    env.screenSession = envOr("STY");
     env.rows = rows;
     env.codeset = localeCodeset();
     TTerminfoLineDrawing drawing = terminfoLineDrawing(env.term.c_str());
@@ -75,6 +78,10 @@ TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     caps.utf8 = isUtf8(env.codeset);
     caps.lineDrawing = env.lineDrawing;
     caps.repeats = env.terminfoRep;
+    // tmux erases in the background in force although its entries (screen, tmux-256color) do
+    // not say so. GNU screen does not, and its TERM is screen too: with STY set, screen may be
+    // the nearer of the two (each passes the other's variable on), so only terminfo counts.
+    caps.backgroundErase = env.terminfoBce || (!env.tmux.empty() && env.screenSession.empty());
     // A TERM that terminfo does not know is taken for a colour terminal, unless it is empty
     // or dumb: nearly every terminal emulator in use has colours.
     bool terminfoColours = env.terminfoColors < 0 ? !(env.term.empty() || env.term == "dumb")

@@ -6,14 +6,17 @@
 
 // What start-up knows of the terminal from its environment.
 struct TTerminalEnvironment {
-    std::string term;      // TERM
-    std::string colorTerm; // COLORTERM
-    std::string noColor;   // NO_COLOR
-    std::string adapter;   // HUEDEMO_ADAPTER: color, bw or mono forces the start-up adapter
-    int terminfoColors;    // colours terminfo gives TERM, or -1 when TERM is not known to it
-    bool terminfoRep{};    // terminfo gives TERM rep (REP)
-    int rows;              // the terminal's rows
-    std::string codeset;   // the locale's character set (LC_CTYPE), as nl_langinfo names it
+    std::string term;          // TERM
+    std::string colorTerm;     // COLORTERM
+    std::string noColor;       // NO_COLOR
+    std::string adapter;       // HUEDEMO_ADAPTER: color, bw or mono forces the start-up adapter
+    int terminfoColors;        // colours terminfo gives TERM, or -1 when TERM is not known to it
+    bool terminfoRep{};        // terminfo gives TERM rep (REP)
+    bool terminfoBce{};        // terminfo gives TERM bce (erases in the background in force)
+    std::string tmux;          // TMUX: set inside tmux
+    std::string screenSession; // STY: set inside GNU screen
+    int rows;                  // the terminal's rows
+    std::string codeset;       // the locale's character set (LC_CTYPE), as nl_langinfo names it
     // terminfo's line-drawing set for TERM, or the VT100 one
     TLineDrawingSet lineDrawing;
 
@@ -28,6 +31,7 @@ struct TTerminalCaps {
     bool linuxConsole;      // TERM=linux: its own cursor shapes, no bright backgrounds
     bool utf8;              // the locale is UTF-8; otherwise only ASCII is sent
     bool repeats;           // the terminal repeats the last character (REP)
+    bool backgroundErase;   // erases show the background in force (bce)
     TLineDrawingSet lineDrawing;
 };
 

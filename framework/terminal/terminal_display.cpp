@@ -19,6 +19,7 @@ TTerminalDisplay::TTerminalDisplay(std::shared_ptr<TTerminalDevice> device,
     renderer.setStyle(caps.colorStyle, false);
     renderer.setGlyphEncoder(caps.utf8 ? TGlyphEncoder() : TGlyphEncoder(caps.lineDrawing));
     renderer.setRepeat(caps.repeats);
+    renderer.setBackgroundErase(caps.backgroundErase);
 }
 
 TPoint TTerminalDisplay::size() const {

@@ -54,3 +54,9 @@ bool terminfoRepeats(const char* term) {
     withEntry(term, [&] { repeats = !stringCapability("rep").empty(); });
     return repeats;
 }
+
+bool terminfoBackgroundErase(const char* term) {
+    bool erases = false;
+    withEntry(term, [&] { erases = tigetflag(const_cast<char*>("bce")) > 0; });
+    return erases;
+}

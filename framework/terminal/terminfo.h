@@ -19,3 +19,6 @@ TTerminfoLineDrawing terminfoLineDrawing(const char* term);
 
 // Whether the terminal repeats the last character written (rep, CSI n b).
 bool terminfoRepeats(const char* term);
+
+// Whether the terminal erases in the background in force (bce).
+bool terminfoBackgroundErase(const char* term);

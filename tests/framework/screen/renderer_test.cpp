@@ -229,6 +229,74 @@ TEST(RendererErases, RunsOfBlanksAreErasedWhereThatIsShorter) {
 } // namespace
 
 namespace {
+// A terminal without bce (GNU screen) erases in its own default background: colour blanks are
+// written as spaces, the first frame's clear is followed by every cell, and rows moved with
+// line deletes leave their vacated rows to be written. Monochrome blanks are the default, and
+// are erased as before.
+TEST(RendererErases, WithoutBackgroundEraseColourBlanksAreWritten) {
+    constexpr int w = 30, h = 4;
+    auto frames = [&](TRenderer& renderer, uchar attr) {
+        renderer.setTerminalSize(w, h);
+        std::vector<ushort> cells(size_t(w * h), makeCell(' ', attr));
+        for (int x = 0; x < w; ++x)
+            cells[size_t(x)] = makeCell('x', attr);
+        std::string first;
+        renderer.render(cells.data(), w, h, TCursor{}, false, nullptr, first);
+        std::fill_n(cells.begin(), w, makeCell(' ', attr));
+        std::string second;
+        renderer.render(cells.data(), w, h, TCursor{}, false, nullptr, second);
+        return std::make_pair(first, second);
+    };
+    {
+        TRenderer bce;
+        auto [first, second] = frames(bce, 0x70);
+        EXPECT_EQ(first, "\x1b[0;37;47m\x1b[2J\x1b[H\x1b[30m" + std::string(w, 'x') + "\x1b[?25l");
+        EXPECT_EQ(second, "\r\x1b[K");
+    }
+    {
+        TRenderer screen;
+        screen.setBackgroundErase(false);
+        auto [first, second] = frames(screen, 0x70);
+        // Every cell: the row of x, then each blank row in spaces, nothing erased.
+        std::string expected = "\x1b[2J\x1b[H\x1b[0;30;47m" + std::string(w, 'x');
+        for (int y = 1; y < h; ++y)
+            expected += "\r\n" + std::string(w, ' ');
+        EXPECT_EQ(first, expected + "\x1b[?25l");
+        EXPECT_EQ(second, "\x1b[H" + std::string(w, ' '));
+    }
+    {
+        TRenderer screen;
+        screen.setBackgroundErase(false);
+        screen.setStyle(TColorStyle::monochrome, false);
+        auto [first, second] = frames(screen, 0x07);
+        EXPECT_EQ(first.find("  "), std::string::npos) << first;
+        EXPECT_NE(second.find("\x1b[K"), std::string::npos) << second;
+    }
+}
+
+TEST(RendererRowMoves, WithoutBackgroundEraseTheVacatedRowIsWritten) {
+    constexpr int w = 20, h = 6;
+    auto frame = [&](int top) {
+        std::vector<ushort> cells;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                cells.push_back(y + top >= h ? makeCell(' ', 0x1E)
+                                             : makeCell(uchar('a' + (top + y + x) % 26), 0x1E));
+        return cells;
+    };
+    TRenderer renderer;
+    renderer.setBackgroundErase(false);
+    renderer.setTerminalSize(w, h);
+    std::string out;
+    std::vector<ushort> first = frame(0), second = frame(1);
+    renderer.render(first.data(), w, h, TCursor{}, false, nullptr, out);
+    out.clear();
+    renderer.render(second.data(), w, h, TCursor{}, false, nullptr, out);
+    EXPECT_EQ(out, "\x1b[H\x1b[M\x1b[6H" + std::string(w, ' '));
+}
+} // namespace
+
+namespace {
 // A run of equal cells: the glyph once, then REP for the rest, where the terminal has REP and
 // that is shorter; never for a glyph of more than one byte, which not every terminal repeats.
 TEST(RendererRepeats, RunsOfEqualCellsAreRepeatedWhereThatIsShorter) {

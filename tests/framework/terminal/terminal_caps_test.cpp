@@ -65,9 +65,9 @@ TEST(TerminalCaps, OnlyAUtf8LocaleGetsUtf8) {
         const char* codeset;
         bool utf8;
     };
-    const Case cases[] = {{"UTF-8", true},           {"utf8", true},        {"utf-8", true},
-                          {"ANSI_X3.4-1968", false}, {"ISO-8859-1", false}, {"ISO-8859-15", false},
-                          {"KOI8-R", false},         {"", false}};
+    const Case cases[] = {
+        {"UTF-8", true},       {"utf8", true},         {"utf-8", true},   {"ANSI_X3.4-1968", false},
+        {"ISO-8859-1", false}, {"ISO-8859-15", false}, {"KOI8-R", false}, {"", false}};
     for (const Case& c : cases) {
         TTerminalEnvironment e = env("xterm", 8);
         e.codeset = c.codeset;
@@ -100,3 +100,38 @@ TEST(TerminalCaps, TerminfoTellsWhichTerminalsRepeatTheLastCharacter) {
     EXPECT_FALSE(terminfoRepeats("no-such-terminal-type"));
 }
 } // namespace
+
+// Erases show colour only where the terminal erases in the background in force: terminfo's
+// bce, or tmux, whose entries leave it out; GNU screen (STY) passes TMUX on from a tmux around
+// it, and erases in its default background.
+TEST(TerminalCaps, BackgroundEraseWhereTerminfoOrTmuxSaysSo) {
+    EXPECT_TRUE(terminfoBackgroundErase("xterm-256color"));
+    EXPECT_TRUE(terminfoBackgroundErase("linux"));
+    EXPECT_FALSE(terminfoBackgroundErase("screen"));
+    EXPECT_FALSE(terminfoBackgroundErase("tmux-256color"));
+    EXPECT_FALSE(terminfoBackgroundErase("no-such-terminal-type"));
+    const struct {
+        const char* what;
+        const char* term;
+        bool bce;
+        const char* tmux;
+        const char* sty;
+        bool erases;
+    } cases[] = {
+        {"xterm", "xterm-256color", true, "", "", true},
+        {"tmux", "screen", false, "/tmp/tmux-0/default,1,0", "", true},
+        {"tmux-256color", "tmux-256color", false, "/tmp/tmux-0/default,1,0", "", true},
+        {"GNU screen", "screen", false, "", "1.pts-0.host", false},
+        {"GNU screen inside tmux", "screen", false, "/tmp/tmux-0/default,1,0", "1.pts-0.host",
+         false},
+        {"screen's bce entry", "screen-bce", true, "", "1.pts-0.host", true},
+        {"unknown terminal", "someterm", false, "", "", false},
+    };
+    for (const auto& c : cases) {
+        TTerminalEnvironment e = env(c.term, 8);
+        e.terminfoBce = c.bce;
+        e.tmux = c.tmux;
+        e.screenSession = c.sty;
+        EXPECT_EQ(detectTerminalCaps(e).backgroundErase, c.erases) << c.what;
+    }
+}

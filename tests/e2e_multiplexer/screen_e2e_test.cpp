@@ -1,0 +1,77 @@
+// The program inside GNU screen inside tmux. screen erases in its default background (its
+// TERM has no bce) and passes on the TMUX of the tmux around it: every cell must show the
+// colours it shows straight in tmux.
+#include "tests/e2e/tmux_session.h"
+#include "tests/e2e_app/program_scratch.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
+const std::string dialogTitle = "Show Object Colors";
+
+// The desktop with a blue sample window and the gray sample dialog over it.
+TmuxScreen windowAndDialog(TmuxSession& s) {
+    EXPECT_TRUE(s.waitForText(aboutTitle)) << s.capture().dump();
+    s.sendKeys({"Enter"});
+    EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return !c.contains(aboutTitle); }));
+    s.sendKeys({"F2"});
+    EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return c.contains("╔"); }));
+    s.sendKeys({"F4"});
+    EXPECT_TRUE(s.waitForText(dialogTitle)) << s.capture().dump();
+    return s.capture();
+}
+
+// The background a cell shows: tmux does not report the erased blanks at a row's end, which
+// carry the background of the blank the erase began at.
+TmuxColor background(const TmuxScreen& screen, int x, int y) {
+    while (x > 0 && screen.cell(x, y).unreported)
+        --x;
+    return screen.cell(x, y).bg;
+}
+
+// What differs between the two screens, cell by cell (empty: nothing).
+std::string difference(const TmuxScreen& meant, const TmuxScreen& got) {
+    for (int y = 0; y < meant.height(); ++y)
+        for (int x = 0; x < meant.width(); ++x) {
+            std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (got.cell(x, y).text != meant.cell(x, y).text)
+                return where + ": '" + got.cell(x, y).text + "', meant '" + meant.cell(x, y).text +
+                       "'";
+            TmuxColor want = background(meant, x, y), have = background(got, x, y);
+            if (have != want)
+                return where + ": background " + toString(have) + ", meant " + toString(want);
+        }
+    return "";
+}
+
+TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
+    ProgramScratch scratch(HUEDEMO_PATH);
+    TmuxScreen meant;
+    {
+        TmuxSession straight("./" + scratch.name,
+                             TmuxOptions().workingDirectory(scratch.folder.string()));
+        meant = windowAndDialog(straight);
+    }
+    // screen's sockets in the scratch folder (it wants them private), and no detaching when the
+    // tmux around it goes, so that nothing of it outlives the test.
+    fs::path sockets = scratch.folder / "screens";
+    fs::create_directory(sockets);
+    chmod(sockets.c_str(), 0700);
+    std::ofstream(scratch.folder / "screenrc") << "startup_message off\nautodetach off\n";
+    TmuxSession inScreen(
+        "screen -U -c screenrc ./" + scratch.name,
+        TmuxOptions().workingDirectory(scratch.folder.string()).env("SCREENDIR", sockets.string()));
+    TmuxScreen got = windowAndDialog(inScreen);
+    // The dialog's gray and the desktop's colours are there to be compared.
+    auto dialog = meant.find(dialogTitle);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(background(meant, dialog->first, dialog->second + 2), TmuxColor::indexed(7));
+    EXPECT_EQ(difference(meant, got), "") << got.dump();
+    inScreen.sendKeys({"M-x"});
+}
+} // namespace
