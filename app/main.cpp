@@ -1,3 +1,4 @@
+#include "app/main.h"
 #include "app/exit_message.h"
 #include "app/file_names.h"
 #include "app/globals.h"
@@ -64,7 +65,8 @@ void applySwitches(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+void programMain(int argc, char** argv, TVariant variant) {
+    chooseVariant(variant);
     // Until the application exists, the console keeps what the program writes on it.
     TScreen::clearOnSuspend = False;
     std::atexit(writeExitMessage);

@@ -1,4 +1,5 @@
 #pragma once
+#include "colour/application_palettes.h"
 #include "framework/core/rect.h"
 #include "framework/program/application.h"
 
@@ -11,8 +12,9 @@ struct TEvent;
 
 // The program's application object: the framework's application with the desktop, the menu
 // bar and the status line of the resource file, an idle step that keeps the window commands
-// and the menu bar in step with the desktop, and the program's command dispatch. It holds no
-// data: its state lives in the module globals (app/globals.h) and the framework's statics.
+// and the menu bar in step with the desktop, and the program's command dispatch. It holds the
+// four application palettes; the rest of its state lives in the module globals
+// (app/globals.h) and the framework's statics.
 class TPaletteDemoApp : public TApplication {
 public:
     // Builds the views, draws the first screen (through exactly one setScreenMode), reports
@@ -80,4 +82,8 @@ private:
     void toggleScreenSize();
     void showAboutBox();
     void reportStrayParameters();
+
+    // Built from the chosen variant's and changed in place afterwards (colour editing,
+    // configuration loading), so that getPalette's references stay valid for the whole run.
+    mutable TApplicationPalettes palettes = builtInApplicationPalettes();
 };

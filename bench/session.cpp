@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
+#include "colour/variant.h"
 #include "framework/events/event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/streams/resourcefile.h"
@@ -101,6 +102,7 @@ void runProgram(int width, int height, TFrameRecorder*& recorder, TStepEvents*& 
     auto source = std::make_unique<TStepEvents>();
     recorder = display.get();
     events = source.get();
+    chooseVariant(TVariant::huedemo);
     TScreen::install(std::move(display), std::move(source));
     std::strcpy(configFileName, "/nonexistent/huedemo.CFG");
     resourceFile = openUsableResourceFile(HUEDEMO_BENCH_RSC);

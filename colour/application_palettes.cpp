@@ -1,7 +1,9 @@
 // The four application palettes, one row per group of entries. huedemox differs only in
-// 136-144, the shortcut-letter colours of its extended dialog palettes.
+// 136-144, the shortcut-letter colours of its extended dialog palettes (below).
 #include "colour/application_palettes.h"
 #include "app/palette_demo_app.h"
+#include "colour/variant.h"
+#include <array>
 
 namespace {
 constexpr char allColor[] =                                            // AllColor
@@ -16,11 +18,7 @@ constexpr char allColor[] =                                            // AllCol
     "\x37\x3F\x3A\x13\x13\x3E\x30\x6F\x3E\x1B\x1F\x6F\x18\x1E\x30\x70" // 96-111
     "\x7F\x7E\x1F\x2F\x1A\x20\x32\x31\x71\x70\x2F\x7E\x71\x13\x38\x00" // 112-127
     "\x67\x6F\x6E\x76\x76\x6F\x6E\x1E"                                 // 128-135
-#if HUEDEMO_EXTENDED
-    "\x1D\x6E\x6E\x3E\x6E\x6E\x1D\x6E\x6E" // 136-144
-#else
-    "\x07\x07\x07\x07\x07\x07\x07\x07\x07" // 136-144
-#endif
+    "\x07\x07\x07\x07\x07\x07\x07\x07\x07"                             // 136-144
     "\x1B\x1F\x4F\x4E\x48\x4E\x4F\x74\x74\x4F\x6E\x4E\x60\x7F";        // 145-158
 constexpr char allBlackWhite[] =                                       // AllBlackWhite
     "\x70\x70\x78\x7F\x07\x07\x0F"                                     // 1-7
@@ -34,11 +32,7 @@ constexpr char allBlackWhite[] =                                       // AllBla
     "\x70\x7F\x7F\x70\x07\x70\x70\x7F\x7F\x07\x0F\x0F\x78\x0F\x78\x07" // 96-111
     "\x0F\x0F\x0F\x70\x0F\x07\x70\x70\x70\x07\x70\x0F\x07\x07\x78\x00" // 112-127
     "\x07\x0F\x07\x70\x70\x07\x0F\x70"                                 // 128-135
-#if HUEDEMO_EXTENDED
-    "\x0F\x0F\x7F\x0F\x0F\x7F\x0F\x0F\x7F" // 136-144
-#else
-    "\x07\x07\x07\x07\x07\x07\x07\x07\x07" // 136-144
-#endif
+    "\x07\x07\x07\x07\x07\x07\x07\x07\x07"                             // 136-144
     "\x70\x7F\x07\x0F\x78\x7F\x7F\x70\x70\x70\x07\x7F\x70\x70";        // 145-158
 constexpr char allMonochrome[] =                                       // AllMonochrome
     "\x70\x07\x07\x0F\x70\x70\x70"                                     // 1-7
@@ -52,11 +46,7 @@ constexpr char allMonochrome[] =                                       // AllMon
     "\x70\x70\x70\x07\x07\x70\x70\x70\x0F\x07\x07\x0F\x70\x0F\x70\x07" // 96-111
     "\x0F\x0F\x07\x70\x07\x07\x70\x07\x07\x07\x70\x0F\x07\x07\x70\x00" // 112-127
     "\x07\x0F\x07\x70\x70\x07\x0F\x70"                                 // 128-135
-#if HUEDEMO_EXTENDED
-    "\x0F\x0F\x0F\x0F\x0F\x0F\x0F\x0F\x0F" // 136-144
-#else
-    "\x07\x07\x07\x07\x07\x07\x07\x07\x07" // 136-144
-#endif
+    "\x07\x07\x07\x07\x07\x07\x07\x07\x07"                             // 136-144
     "\x70\x01\x0F\x0F\x70\x70\x0F\x0F\x0F\x70\x0F\x01\x70\x70";        // 145-158
 constexpr char allOther3[] =                                           // AllOther_3
     "\x71\x70\x78\x74\x20\x28\x24"                                     // 1-7
@@ -70,20 +60,41 @@ constexpr char allOther3[] =                                           // AllOth
     "\x37\x3F\x3A\x13\x13\x3E\x30\x3F\x3E\x20\x2B\x2F\x78\x2E\x30\x70" // 96-111
     "\x7F\x7E\x1F\x2F\x1A\x20\x32\x31\x71\x70\x2F\x7E\x71\x13\x38\x00" // 112-127
     "\x37\x3F\x3A\x13\x13\x30\x3E\x1E"                                 // 128-135
-#if HUEDEMO_EXTENDED
-    "\x2E\x2E\x7E\x2E\x2E\x7E\x2E\x2E\x7E" // 136-144
-#else
-    "\x07\x07\x07\x07\x07\x07\x07\x07\x07" // 136-144
-#endif
-    "\x1B\x1F\x4F\x4E\x48\x4E\x4F\x74\x74\x4F\x6E\x4E\x30\x7F"; // 145-158
+    "\x07\x07\x07\x07\x07\x07\x07\x07\x07"                             // 136-144
+    "\x1B\x1F\x4F\x4E\x48\x4E\x4F\x74\x74\x4F\x6E\x4E\x30\x7F";        // 145-158
 
 static_assert(sizeof allColor == applicationPaletteLength + 1 &&
               sizeof allBlackWhite == applicationPaletteLength + 1 &&
               sizeof allMonochrome == applicationPaletteLength + 1 &&
               sizeof allOther3 == applicationPaletteLength + 1);
 
-constexpr const char* initialEntries[applicationPaletteCount] = {allColor, allBlackWhite,
-                                                                 allMonochrome, allOther3};
+// huedemox's entries 136-144 of each palette, the shortcut-letter colours of its extended
+// dialog palettes; huedemo keeps the rows above, in which nothing draws them.
+constexpr const char* extendedDialogColours[applicationPaletteCount] = {
+    "\x1D\x6E\x6E\x3E\x6E\x6E\x1D\x6E\x6E", // AllColor
+    "\x0F\x0F\x7F\x0F\x0F\x7F\x0F\x0F\x7F", // AllBlackWhite
+    "\x0F\x0F\x0F\x0F\x0F\x0F\x0F\x0F\x0F", // AllMonochrome
+    "\x2E\x2E\x7E\x2E\x2E\x7E\x2E\x2E\x7E", // AllOther_3
+};
+constexpr size_t firstExtendedEntry = 136;
+
+constexpr const char* standardEntries[applicationPaletteCount] = {allColor, allBlackWhite,
+                                                                  allMonochrome, allOther3};
+
+using TEntries = std::array<char, applicationPaletteLength>;
+
+constexpr std::array<TEntries, applicationPaletteCount> initialEntries(bool extended) {
+    std::array<TEntries, applicationPaletteCount> palettes{};
+    for (size_t k = 0; k < palettes.size(); ++k)
+        for (size_t i = 0; i < applicationPaletteLength; ++i) {
+            const size_t extra = i + 1 - firstExtendedEntry;
+            palettes[k][i] =
+                extended && extra < 9 ? extendedDialogColours[k][extra] : standardEntries[k][i];
+        }
+    return palettes;
+}
+constexpr auto huedemoEntries = initialEntries(false);
+constexpr auto huedemoxEntries = initialEntries(true);
 
 // A selector outside 0-3 can only come from a damaged configuration; it is read as AllColor,
 // the framework's own choice for an unknown selector, rather than trusted as an index.
@@ -93,17 +104,19 @@ short checkedSelector(short selector) {
 } // namespace
 
 std::string_view applicationPaletteEntries(short selector) {
-    return {initialEntries[checkedSelector(selector)], applicationPaletteLength};
+    const auto& entries = extendedVariant() ? huedemoxEntries : huedemoEntries;
+    return {entries[size_t(checkedSelector(selector))].data(), applicationPaletteLength};
+}
+
+TApplicationPalettes builtInApplicationPalettes() {
+    TApplicationPalettes palettes;
+    for (short k = 0; k < applicationPaletteCount; ++k) {
+        const std::string_view entries = applicationPaletteEntries(k);
+        palettes[size_t(k)] = TPalette(entries.data(), applicationPaletteLength);
+    }
+    return palettes;
 }
 
 TPalette& TPaletteDemoApp::getPalette() const {
-    // Built together on the first call and changed in place afterwards (colour editing,
-    // configuration loading); never reset while the program runs.
-    static TPalette palettes[applicationPaletteCount] = {
-        TPalette(allColor, applicationPaletteLength),
-        TPalette(allBlackWhite, applicationPaletteLength),
-        TPalette(allMonochrome, applicationPaletteLength),
-        TPalette(allOther3, applicationPaletteLength),
-    };
-    return palettes[checkedSelector(appPalette)];
+    return palettes[size_t(checkedSelector(appPalette))];
 }

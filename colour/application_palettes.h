@@ -1,5 +1,7 @@
 #pragma once
+#include "framework/core/palette.h"
 #include "framework/core/types.h"
+#include <array>
 #include <string_view>
 
 // The application palette's layout: entries 1-135 are the framework's standard ones, 136-144
@@ -16,6 +18,11 @@ constexpr short apAllMonochrome = 2;
 constexpr short apAllOther3 = 3;
 constexpr short applicationPaletteCount = 4;
 
-// The initial entries of palette selector (0-3): applicationPaletteLength bytes, zero bytes
-// among them, so a TPalette must be built from them by length.
+// The initial entries of palette selector (0-3) in the chosen variant: applicationPaletteLength
+// bytes, zero bytes among them, so a TPalette must be built from them by length.
 std::string_view applicationPaletteEntries(short selector);
+
+// The four application palettes, by selector.
+using TApplicationPalettes = std::array<TPalette, applicationPaletteCount>;
+// The four palettes as the chosen variant starts with them.
+TApplicationPalettes builtInApplicationPalettes();

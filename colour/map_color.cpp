@@ -1,9 +1,4 @@
-// The program's colour mapping, which replaces the framework's for every view: the program's
-// objects are linked before the framework archive, so the archive's definition is never
-// pulled in. It keeps the framework's walk up the owner chain and adds the global colours:
-// an index above 144 that any palette on the way produces is taken straight from the
-// topmost palette (the application's), so that a view in any window or dialog reaches
-// entries 145-158 without every window and dialog palette carrying them.
+#include "colour/map_color.h"
 #include "colour/application_palettes.h"
 #include "framework/views/group.h"
 
@@ -27,12 +22,12 @@ uchar globalColor(const TView& view, uchar color) {
 }
 } // namespace
 
-uchar TView::mapColor(uchar color) {
-    if (color == 0) return errorAttr;
-    for (const TView* cur = this; cur; cur = cur->owner) {
+uchar programColorMapping(const TView& view, uchar color) {
+    if (color == 0) return TView::errorAttr;
+    for (const TView* cur = &view; cur; cur = cur->owner) {
         const TPalette& palette = cur->getPalette();
         if (palette.length() == 0) continue;
-        if (outside(palette, color)) return errorAttr;
+        if (outside(palette, color)) return TView::errorAttr;
         const uchar mapped = palette[color];
         if (mapped > lastDialogColorIndex && cur->owner) return globalColor(*cur, mapped);
         color = mapped;

@@ -3,6 +3,7 @@
 #include "persist/palette_text.h"
 #include "app/palette_demo_app.h"
 #include "colour/application_palettes.h"
+#include "colour/variant.h"
 #include "framework/dialogs/msgbox.h"
 #include "persist/atomic_file.h"
 #include "persist/palettes_in_effect.h"
@@ -32,11 +33,9 @@ constexpr const char* entryFormat = "\\x%02X";
 constexpr int entriesPerLine = 14;
 // The standard part of a palette ends a line of its own, so that the entries a program of the
 // other layout lacks stand apart.
-#if HUEDEMO_EXTENDED
-constexpr int lastStandardEntry = lastDialogColorIndex;
-#else
-constexpr int lastStandardEntry = 135;
-#endif
+int lastStandardEntry() {
+    return extendedVariant() ? lastDialogColorIndex : 135;
+}
 
 void appendOpening(std::string& text, short selector) {
     if (size_t(selector) < namedOpenings.size()) {
@@ -58,7 +57,7 @@ void appendEntries(std::string& text, const TConfiguration::Entries& entries) {
             char escape[8];
             std::snprintf(escape, sizeof escape, entryFormat, unsigned(entries[size_t(entry - 1)]));
             text += escape;
-            lineFull = onLine == entriesPerLine || entry == lastStandardEntry || entry == count;
+            lineFull = onLine == entriesPerLine || entry == lastStandardEntry() || entry == count;
         }
         if (entry <= count) text += lineContinues;
     }

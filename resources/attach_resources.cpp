@@ -1,7 +1,7 @@
-// Puts a resource file behind a program's ELF image: attach_resources <program> <resources>.
-// Whatever already follows the image (resources of an earlier run) is dropped first, so
-// running it again changes nothing. The program is rewritten under a temporary name with
-// its permissions and renamed over the original.
+// Puts resource files behind a program's ELF image, each right behind the one before:
+// attach_resources <program> <resources>... Whatever already follows the image (resources of
+// an earlier run) is dropped first, so running it again changes nothing. The program is rewritten
+// under a temporary name with its permissions and renamed over the original.
 #include "framework/streams/elf_image.h"
 #include "framework/streams/fpstream.h"
 #include <cstdio>
@@ -44,22 +44,26 @@ bool writeFile(const std::string& name, const std::vector<char>& a, const std::v
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <program> <resource file>\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <program> <resource file>...\n", argv[0]);
         return 2;
     }
-    std::string program = argv[1], resources = argv[2], temporary = program + ".tmp";
-    std::vector<char> image, rsc;
+    std::string program = argv[1], temporary = program + ".tmp";
+    std::vector<char> image, resources;
     struct stat st {};
     if (stat(program.c_str(), &st) != 0 || !readImage(program, image)) {
         std::fprintf(stderr, "%s: %s is not an ELF program\n", argv[0], program.c_str());
         return 1;
     }
-    if (!readFile(resources, rsc) || rsc.empty()) {
-        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], resources.c_str());
-        return 1;
+    for (int i = 2; i < argc; ++i) {
+        std::vector<char> rsc;
+        if (!readFile(argv[i], rsc) || rsc.empty()) {
+            std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[i]);
+            return 1;
+        }
+        resources.insert(resources.end(), rsc.begin(), rsc.end());
     }
-    if (!writeFile(temporary, image, rsc, st.st_mode & 07777) ||
+    if (!writeFile(temporary, image, resources, st.st_mode & 07777) ||
         std::rename(temporary.c_str(), program.c_str()) != 0) {
         std::remove(temporary.c_str());
         std::fprintf(stderr, "%s: cannot rewrite %s\n", argv[0], program.c_str());

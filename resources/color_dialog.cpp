@@ -83,7 +83,7 @@ void addDialogGroup(TColorGroup& groups, const char* name, int base, int kind) {
     const int extra = extraBase + 3 * kind;
     for (int k = 1; k <= int(std::size(dialogItems)); ++k) {
         groups + item(dialogItems[k - 1], base + k);
-        if (!extendedVariant) continue;
+        if (!extendedVariant()) continue;
         if (k == labelShortcutEntry) groups + item("Selected label shortcut key", extra + 2);
         if (k == buttonShortcutEntry) {
             groups + item("Default button shortcut key", extra);
@@ -156,6 +156,6 @@ TStreamable* makeColorDialog() {
     dialog->number = wnNoNumber;
     dialog->state |= sfShadow;
     dialog->options |= ofCentered;
-    if (extendedVariant) widen(dialog);
+    if (extendedVariant()) widen(dialog);
     return dialog;
 }

@@ -2,6 +2,6 @@
 #include "framework/streams/streamable.h"
 
 // The "ColorDlg" resource: the framework's colour dialog, centred, with the
-// program's ten colour groups. huedemox (HUEDEMO_EXTENDED) widens it and offers
+// program's ten colour groups. huedemox (the extended variant chosen) widens it and offers
 // the three extra shortcut colours in each dialog group.
 TStreamable* makeColorDialog();

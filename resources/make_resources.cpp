@@ -1,6 +1,7 @@
-// Writes the program's resource file: make_resources <output file>. The objects are built
-// in code with the framework's classes and stored with TResourceFile::put. The file is
+// Writes a program's resource file: make_resources huedemo|huedemox <output file>. The objects are
+// built in code with the framework's classes and stored with TResourceFile::put. The file is
 // written under a temporary name and renamed, so that a failed run leaves no partial file.
+#include "colour/variant.h"
 #include "framework/core/object.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
@@ -36,11 +37,13 @@ bool writeResources(const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resource file>\n", argv[0]);
+    const std::string variant = argc == 3 ? argv[1] : "";
+    if (variant != "huedemo" && variant != "huedemox") {
+        std::fprintf(stderr, "usage: %s huedemo|huedemox <resource file>\n", argv[0]);
         return 2;
     }
-    std::string target = argv[1];
+    chooseVariant(variant == "huedemox" ? TVariant::huedemox : TVariant::huedemo);
+    std::string target = argv[2];
     std::string temporary = target + ".tmp";
     if (!writeResources(temporary) || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());

@@ -9,8 +9,7 @@ struct ResourceBuilder {
     TStreamable* (*build)();
 };
 
-// The resources of the deliverable this builder is compiled for (HUEDEMO_EXTENDED selects
-// huedemox), in the order they are written.
+// The resources of the chosen variant's deliverable, in the order they are written.
 std::span<const ResourceBuilder> programResources();
 
 TStreamable* makeMenuBar();

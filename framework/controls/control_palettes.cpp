@@ -1,26 +1,56 @@
-// The class palettes of the dialog's controls, alone in one translation unit: a program that
-// needs other control palettes links its own version of these definitions (and of the
-// dialog's in dialogs/dialog_palette.cpp).
+// The class palettes of the dialog's controls, from the table in use.
+#include "framework/controls/control_palettes.h"
 #include "framework/controls/button.h"
 #include "framework/controls/cluster.h"
 #include "framework/controls/label.h"
 
-// Button: normal, default, selected and disabled text, normal, default and selected shortcut,
-// shadow (dialog entries 10-15).
+namespace {
+
+TPalette paletteOf(std::string_view bytes) {
+    return TPalette(bytes.data(), ushort(bytes.size()));
+}
+
+// The palettes in use: getPalette hands out references to these, so a new table is copied
+// into the same objects.
+struct TPalettesInUse {
+    explicit TPalettesInUse(const TControlPalettes& table) { use(table); }
+    void use(const TControlPalettes& table) {
+        button = paletteOf(table.button);
+        label = paletteOf(table.label);
+        cluster = paletteOf(table.cluster);
+    }
+    TPalette button, label, cluster;
+};
+
+TPalettesInUse& inUse() {
+    static TPalettesInUse palettes(standardControlPalettes);
+    return palettes;
+}
+
+} // namespace
+
+const TControlPalettes standardControlPalettes = {
+    // Button: normal, default, selected and disabled text, normal, default and selected
+    // shortcut, shadow (dialog entries 10-15).
+    {"\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F", 8},
+    // Label: normal text, selected text, normal shortcut, selected shortcut (entries 7-9).
+    {"\x07\x08\x09\x09", 4},
+    // Cluster: normal text, selected text, normal shortcut, selected shortcut (16-18).
+    {"\x10\x11\x12\x12", 4},
+};
+
+void useControlPalettes(const TControlPalettes& table) {
+    inUse().use(table);
+}
+
 TPalette& TButton::getPalette() const {
-    static TPalette palette("\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F", 8);
-    return palette;
+    return inUse().button;
 }
 
-// Label: normal text, selected text, normal shortcut, selected shortcut (dialog entries 7-9).
 TPalette& TLabel::getPalette() const {
-    static TPalette palette("\x07\x08\x09\x09", 4);
-    return palette;
+    return inUse().label;
 }
 
-// Cluster: normal text, selected text, normal shortcut, selected shortcut (dialog entries
-// 16-18); without a fifth entry disabled items are drawn as normal ones.
 TPalette& TCluster::getPalette() const {
-    static TPalette palette("\x10\x11\x12\x12", 4);
-    return palette;
+    return inUse().cluster;
 }

@@ -1,14 +1,27 @@
-// The framework's colour mapping, alone in its translation unit: a program that defines
-// TView::mapColor itself replaces this one for every view at link time.
+// The colour mapping in use, and the framework's own.
 #include "framework/views/group.h"
 
-uchar TView::mapColor(uchar color) {
+namespace {
+TView::TColorMapping colorMapping = &TView::standardColorMapping;
+} // namespace
+
+uchar TView::standardColorMapping(const TView& view, uchar color) {
     if (color == 0) return errorAttr;
-    for (const TView* cur = this; cur; cur = cur->owner) {
+    for (const TView* cur = &view; cur; cur = cur->owner) {
         const TPalette& p = cur->getPalette();
         if (p.length() == 0) continue;
         if (color > p.length()) return errorAttr;
         color = p[color];
     }
     return color;
+}
+
+TView::TColorMapping TView::setColorMapping(TColorMapping mapping) {
+    const TColorMapping previous = colorMapping;
+    colorMapping = mapping ? mapping : &TView::standardColorMapping;
+    return previous;
+}
+
+uchar TView::mapColor(uchar color) {
+    return colorMapping(*this, color);
 }

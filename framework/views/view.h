@@ -34,8 +34,7 @@ public:
     void locate(TRect& bounds);
     // Moves (dmDragMove) or resizes (dmDragGrow) by mouse until release, or by keyboard
     // (arrows move, Shift+arrows resize, Enter ends, Esc restores) within limits.
-    virtual void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize,
-                          TPoint maxSize);
+    virtual void dragView(TEvent& event, uchar mode, TRect& limits, TPoint minSize, TPoint maxSize);
     // New bounds after the owner changed size by delta (the owner has its new size): the
     // chosen bounds grown by growMode from the owner's size when they were chosen, and no
     // smaller than sizeLimits allows unless chosen so; bounds beyond the owner are clipped.
@@ -116,9 +115,16 @@ public:
     ushort getColor(ushort color);
     // The view's palette; the empty palette by default.
     virtual TPalette& getPalette() const;
-    // Index to attribute through the owner chain. Defined alone in its own translation unit,
-    // so that a program can supply its own definition for every view.
+    // Index to attribute through the colour mapping in use (the framework's own by default).
     uchar mapColor(uchar color);
+    // How every view turns a colour index into an attribute.
+    using TColorMapping = uchar (*)(const TView& view, uchar color);
+    // The framework's mapping: each non-empty palette up the owner chain maps the index in
+    // turn; an index that a palette cannot answer, 0 included, gives errorAttr.
+    static uchar standardColorMapping(const TView& view, uchar color);
+    // Makes mapping serve every view from now on (null: the framework's own) and returns the
+    // one it replaces. A program sets it at start-up, before anything is drawn.
+    static TColorMapping setColorMapping(TColorMapping mapping);
 
     // State.
     Boolean getState(ushort aState) const;
@@ -158,8 +164,8 @@ public:
 
     static Boolean commandSetChanged;
     static TCommandSet curCommandSet;
-    static uchar errorAttr;     // 0xCF
-    static TPoint& shadowSize;  // TScreen::shadowSize
+    static uchar errorAttr;      // 0xCF
+    static TPoint& shadowSize;   // TScreen::shadowSize
     static Boolean& showMarkers; // TScreen::showMarkers
     static constexpr uchar shadowAttr = 0x08;
     static constexpr char specialChars[] = {'\xAF', '\xAE', '\x1A', '\x1B', ' ', ' '};

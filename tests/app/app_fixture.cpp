@@ -6,6 +6,7 @@
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
 #include "framework/views/window.h"
+#include "tests/support/deliverable.h"
 #include <memory>
 #include <stdexcept>
 
@@ -62,8 +63,8 @@ void AppTest::setUpTerminal(int width, int height, ushort mode) {
     userScreen = False;
     TScreen::clearOnSuspend = True;
 
-    resourceFile = openUsableResourceFile(HUEDEMO_TEST_RSC);
-    ASSERT_NE(resourceFile, nullptr) << "the build's resource file " << HUEDEMO_TEST_RSC;
+    resourceFile = openUsableResourceFile(deliverableResourceFile().c_str());
+    ASSERT_NE(resourceFile, nullptr) << "the build's resource file " << deliverableResourceFile();
 }
 
 void AppTest::TearDown() {

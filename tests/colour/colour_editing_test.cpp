@@ -46,7 +46,7 @@ std::vector<ExpectedItem> dialogGroup(int base, int extra) {
          "History icons",      "Normal list item",    "Focused list item", "Selected list item",
          "List divider",       "Information pane"},
         base);
-    if (extendedVariant) {
+    if (extendedVariant()) {
         // Behind "Button shortcut key" first, so that the place of the label's item
         // holds.
         items.insert(items.begin() + 14, {{"Default button shortcut key", extra},
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(ColorDlgResource, HoldsTheDialogViewsFrontToBack) {
     ASSERT_NE(dialog, nullptr);
-    const int w = extendedVariant ? 79 : 61;
+    const int w = extendedVariant() ? 79 : 61;
     EXPECT_EQ(dialog->getBounds(), TRect(0, 0, w, 18));
     EXPECT_STREQ(dialog->title, "Colors");
     EXPECT_EQ(dialog->palette, dpGrayDialog);
@@ -129,7 +129,7 @@ TEST_F(ColorDlgResource, HoldsTheDialogViewsFrontToBack) {
     for (size_t i = 0; i < v.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(v[i]->streamableName(), views[i].cls);
-        EXPECT_EQ(v[i]->getBounds(), extendedVariant ? views[i].wide : views[i].standard);
+        EXPECT_EQ(v[i]->getBounds(), extendedVariant() ? views[i].wide : views[i].standard);
         EXPECT_EQ(bool(v[i]->state & sfVisible), views[i].visible);
         EXPECT_EQ(v[i]->helpCtx, hcNoContext);
         if (auto* label = dynamic_cast<TLabel*>(v[i])) {
@@ -202,7 +202,7 @@ TEST_F(ColorDlgResource, ListsTheTenGroupsWithTheirItemsAndIndices) {
     }
     EXPECT_EQ(group, nullptr);
     EXPECT_EQ(countColorItems(colorGroupAt(dialog->groups->groups, 5)->items),
-              extendedVariant ? 33 : 30);
+              extendedVariant() ? 33 : 30);
 }
 
 // The program as main makes it, on a memory screen with stepped input; the four

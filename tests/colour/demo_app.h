@@ -9,21 +9,12 @@
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include "tests/colour/palette_text.h"
+#include "tests/support/deliverable.h"
 #include "tests/support/memory_terminal.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-inline std::string deliverableResourceFile() {
-    const char* build = std::getenv("HUEDEMO_BUILD_DIR");
-#if HUEDEMO_EXTENDED
-    const char* variant = "huedemox";
-#else
-    const char* variant = "huedemo";
-#endif
-    return std::string(build ? build : ".") + "/resources/" + variant + ".RSC";
-}
 
 // Opens the resource file and sets the palette request before the application is made, as
 // main does; the application is made by start().

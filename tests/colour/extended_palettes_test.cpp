@@ -33,17 +33,29 @@ std::string dialogEntries(int first, const char* extra) {
     std::string s;
     for (int k = 0; k < 32; ++k)
         s += char(first + k);
-    return extendedVariant ? s + extra : s;
+    return extendedVariant() ? s + extra : s;
 }
 
-const std::string grayDialog = dialogEntries(0x20, "\x88\x89\x8A");
-const std::string blueDialog = dialogEntries(0x40, "\x8B\x8C\x8D");
-const std::string cyanDialog = dialogEntries(0x60, "\x8E\x8F\x90");
-const std::string buttonEntries = extendedVariant
-                                      ? std::string("\x0A\x0B\x0C\x0D\x0E\x21\x22\x0F", 8)
-                                      : "\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F";
-const std::string labelEntries = extendedVariant ? "\x07\x08\x09\x23" : "\x07\x08\x09\x09";
-const std::string clusterEntries = extendedVariant ? "\x10\x11\x12\x12\x1F" : "\x10\x11\x12\x12";
+// Functions, not constants: the variant is chosen when the tests start.
+std::string grayDialog() {
+    return dialogEntries(0x20, "\x88\x89\x8A");
+}
+std::string blueDialog() {
+    return dialogEntries(0x40, "\x8B\x8C\x8D");
+}
+std::string cyanDialog() {
+    return dialogEntries(0x60, "\x8E\x8F\x90");
+}
+std::string buttonEntries() {
+    return extendedVariant() ? std::string("\x0A\x0B\x0C\x0D\x0E\x21\x22\x0F", 8)
+                             : "\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F";
+}
+std::string labelEntries() {
+    return extendedVariant() ? "\x07\x08\x09\x23" : "\x07\x08\x09\x09";
+}
+std::string clusterEntries() {
+    return extendedVariant() ? "\x10\x11\x12\x12\x1F" : "\x10\x11\x12\x12";
+}
 
 TDialog* dialogOfKind(short kind) {
     auto* d = new TDialog(TRect(0, 0, 40, 12), "Palette");
@@ -100,16 +112,16 @@ TEST_F(ExtendedPalettes, EveryDialogButtonAndLabelHasTheDeliverablesClassPalette
     TView* aboutButton = fromResource->first();
     TView* field = new TInputLine(TRect(0, 0, 10, 1), 10);
     const Case cases[] = {
-        {"gray dialog", dialogOfKind(dpGrayDialog), grayDialog},
-        {"blue dialog", dialogOfKind(dpBlueDialog), blueDialog},
-        {"cyan dialog", dialogOfKind(dpCyanDialog), cyanDialog},
-        {"a dialog of another kind is gray", dialogOfKind(7), grayDialog},
-        {"the About box read from the resource file", fromResource, grayDialog},
-        {"its button", aboutButton, buttonEntries},
-        {"button", new TButton(TRect(0, 0, 10, 2), "~O~K", cmOK, bfDefault), buttonEntries},
-        {"label", new TLabel(TRect(0, 0, 10, 1), "~N~ame", field), labelEntries},
+        {"gray dialog", dialogOfKind(dpGrayDialog), grayDialog()},
+        {"blue dialog", dialogOfKind(dpBlueDialog), blueDialog()},
+        {"cyan dialog", dialogOfKind(dpCyanDialog), cyanDialog()},
+        {"a dialog of another kind is gray", dialogOfKind(7), grayDialog()},
+        {"the About box read from the resource file", fromResource, grayDialog()},
+        {"its button", aboutButton, buttonEntries()},
+        {"button", new TButton(TRect(0, 0, 10, 2), "~O~K", cmOK, bfDefault), buttonEntries()},
+        {"label", new TLabel(TRect(0, 0, 10, 1), "~N~ame", field), labelEntries()},
         {"check boxes", new TCheckBoxes(TRect(0, 0, 10, 1), new TSItem("~A~", nullptr)),
-         clusterEntries},
+         clusterEntries()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(entriesOf(c.view->getPalette()), c.entries) << c.what;
@@ -162,7 +174,7 @@ TEST_F(ExtendedPalettes, ShortcutLettersOfDefaultAndSelectedButtonsAndLabels) {
         const int plainButton = dialogIndex(kind, buttonShortcut);
         const int plainLabel = dialogIndex(kind, labelShortcut);
         auto own = [&](int which, int standard) {
-            return attr(extendedVariant ? extendedIndex(kind, which) : standard);
+            return attr(extendedVariant() ? extendedIndex(kind, which) : standard);
         };
         // The new colours differ from the standard ones, so each check tells them apart.
         ASSERT_NE(attr(extendedIndex(kind, defaultButton)), attr(plainButton));
@@ -218,7 +230,7 @@ TEST_F(ExtendedPalettes, AMessageBoxsDefaultButtonHoldsTheFocusAndShowsTheSelect
         const int y = 8 + 6; // the 40 x 9 box centred on the screen, buttons on its row 6
         const int k = int(MemoryTerminal::row(y).find("OK")) + 1;
         ASSERT_GT(k, 0) << MemoryTerminal::row(y);
-        EXPECT_EQ(MemoryTerminal::attrAt(k, y), attr(extendedVariant ? 137 : 45));
+        EXPECT_EQ(MemoryTerminal::attrAt(k, y), attr(extendedVariant() ? 137 : 45));
         EXPECT_EQ(MemoryTerminal::attrAt(k - 1, y), attr(31 + 12)) << "the selected button";
         term.key(kbEsc);
     });
@@ -238,9 +250,9 @@ TEST_F(ExtendedPalettes, DisabledClusterItemsHaveTheirOwnColourOnlyInHuedemox) {
         dialog->select();
         ASSERT_NE(attr(dialogIndex(kind, disabledItems)), attr(dialogIndex(kind, normalText)));
         // Beta is disabled: in huedemo drawn as a normal item, in huedemox in entry 31.
-        const int disabled = dialogIndex(kind, extendedVariant ? disabledItems : normalText);
+        const int disabled = dialogIndex(kind, extendedVariant() ? disabledItems : normalText);
         const int disabledShortcut =
-            dialogIndex(kind, extendedVariant ? disabledItems : normalShortcut);
+            dialogIndex(kind, extendedVariant() ? disabledItems : normalShortcut);
         EXPECT_EQ(attrOfLetter(boxes, 1, 'e'), attr(disabled));
         EXPECT_EQ(attrOfLetter(boxes, 1, 'B'), attr(disabledShortcut));
         TObject::destroy(dialog);
@@ -264,8 +276,8 @@ TEST_F(ExtendedPalettes, AFileDialogsOpenButtonIsTheDefaultBesideTheFocusedNameF
     ASSERT_NE(open, nullptr);
     ASSERT_NE(label, nullptr);
     ASSERT_TRUE(dialog->fileName->state & sfFocused);
-    EXPECT_EQ(attrOfLetter(open, 0, 'O'), attr(extendedVariant ? 136 : 45));
-    EXPECT_EQ(attrOfLetter(label, 0, 'N'), attr(extendedVariant ? 138 : 40));
+    EXPECT_EQ(attrOfLetter(open, 0, 'O'), attr(extendedVariant() ? 136 : 45));
+    EXPECT_EQ(attrOfLetter(label, 0, 'N'), attr(extendedVariant() ? 138 : 40));
     TObject::destroy(dialog);
 }
 
@@ -293,7 +305,7 @@ TEST_F(ExtendedPalettesInAllOther3, EveryButtonLooksAsInTheFrameworksColours) {
         EXPECT_EQ(d.okLetter(), 0x2E) << "default";
         EXPECT_EQ(d.otherLetter(), 0x2E) << "normal";
         EXPECT_EQ(d.labelLetter(),
-                  extendedVariant ? c.selectedLabelExtended : c.selectedLabelStandard);
+                  extendedVariant() ? c.selectedLabelExtended : c.selectedLabelStandard);
         d.ok->focus();
         EXPECT_EQ(d.okLetter(), 0x2E) << "selected";
         EXPECT_EQ(d.labelLetter(), attr(dialogIndex(c.kind, 9)));

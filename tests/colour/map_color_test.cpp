@@ -2,6 +2,7 @@
 // holds an application palette, as the application object would.
 #include "colour/application_palettes.h"
 #include "colour/colortext.h"
+#include "colour/variant.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/views/group.h"
 #include "tests/colour/palette_text.h"
@@ -56,7 +57,11 @@ struct Chain {
     PaletteGroup* view;
 };
 
-const std::vector<uchar> allColor = palette_text::expected(apAllColor);
+// AllColor's entries in the variant the tests run as, which is chosen after static
+// initialisation: looked up when a test asks.
+struct {
+    uchar operator[](size_t index) const { return palette_text::expected(apAllColor)[index]; }
+} const allColor;
 
 struct Case {
     const char* what;
@@ -152,11 +157,7 @@ TEST(MapColor, ExtendedDialogEntriesTravelTheOrdinaryWay) {
     desktop->insert(dialog);
     dialog->insert(button);
     EXPECT_EQ(button->mapColor(6), allColor[136]);
-#if HUEDEMO_EXTENDED
-    EXPECT_EQ(button->mapColor(6), 0x1D);
-#else
-    EXPECT_EQ(button->mapColor(6), 0x07);
-#endif
+    EXPECT_EQ(button->mapColor(6), extendedVariant() ? 0x1D : 0x07);
 }
 
 TEST(MapColor, GetColorMapsBothBytesOfAPair) {

@@ -2,6 +2,7 @@
 // The four application palettes as the design tables write them: one row of hexadecimal
 // values per group of entries, and huedemox's own row for 136-144. Tests derive the expected
 // bytes from this text, not from the program's tables.
+#include "colour/variant.h"
 #include "framework/core/types.h"
 #include <array>
 #include <cstdlib>
@@ -110,12 +111,9 @@ inline std::vector<uchar> expected(int selector, bool extended) {
     return entries.size() == 159 ? entries : std::vector<uchar>{};
 }
 
+// The entries of the variant the tests run as.
 inline std::vector<uchar> expected(int selector) {
-#if HUEDEMO_EXTENDED
-    return expected(selector, true);
-#else
-    return expected(selector, false);
-#endif
+    return expected(selector, extendedVariant());
 }
 
 } // namespace palette_text

@@ -1,16 +1,17 @@
 // huepal export against the program's own export command, in each variant: the same
 // configuration must give the same PALETTE.DEF to the byte.
+#include "colour/variant.h"
 #include "persist/configuration_record.h"
 #include "tests/huepal/huepal_run.h"
 #include "tests/persist/persist_fixture.h"
 
 namespace {
 
-#if HUEDEMO_EXTENDED
-const std::vector<std::string> variant = {"--variant", "x"};
-#else
-const std::vector<std::string> variant = {};
-#endif
+// huepal's arguments for the variant the tests run as.
+std::vector<std::string> variantArguments() {
+    return extendedVariant() ? std::vector<std::string>{"--variant", "x"}
+                             : std::vector<std::string>{};
+}
 
 class HuepalExport : public PersistTest {
 protected:
@@ -22,6 +23,7 @@ protected:
         return readFile(folder / "PALETTE.DEF");
     }
     THuepalRun huepal(std::vector<std::string> args) {
+        const std::vector<std::string> variant = variantArguments();
         args.insert(args.end(), variant.begin(), variant.end());
         return runHuepal(args, folder);
     }

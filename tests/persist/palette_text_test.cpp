@@ -78,7 +78,7 @@ TEST_F(PaletteText, WritesTheBuiltInPalettesToTheByte) {
     ASSERT_EQ(lines.size(), 59u);
 
     std::vector<std::string> expected = headerAndAllColorStart;
-    const auto& end = extendedVariant ? allColorEndExtended : allColorEnd;
+    const auto& end = extendedVariant() ? allColorEndExtended : allColorEnd;
     expected.insert(expected.end(), end.begin(), end.end());
     expected.push_back("");
     expected.push_back("#define AllBlackWhite \\");
@@ -90,8 +90,8 @@ TEST_F(PaletteText, WritesTheBuiltInPalettesToTheByte) {
 
     // Every palette: twelve item lines of the lengths the layout gives, the last one closed.
     const std::vector<size_t> lengths =
-        extendedVariant ? std::vector<size_t>{14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 4, 14}
-                        : std::vector<size_t>{14, 14, 14, 14, 14, 14, 14, 14, 14, 9, 14, 9};
+        extendedVariant() ? std::vector<size_t>{14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 4, 14}
+                          : std::vector<size_t>{14, 14, 14, 14, 14, 14, 14, 14, 14, 9, 14, 9};
     for (int k = 0; k < 4; ++k) {
         const auto items = itemLines(lines, k);
         EXPECT_EQ(decode(items), builtIn(short(k))) << "palette " << k;
@@ -119,7 +119,7 @@ TEST_F(PaletteText, ShowsAnEditedEntryOnlyWhereItWasEditedAndKeepsThePaletteInEf
             EXPECT_EQ(after[i], before[i]) << "line " << i + 1;
         }
     }
-    EXPECT_EQ(after[lastLineOfMonochrome].substr(5 + (extendedVariant ? 5 : 0) * 4, 4), "\\x5A");
+    EXPECT_EQ(after[lastLineOfMonochrome].substr(5 + (extendedVariant() ? 5 : 0) * 4, 4), "\\x5A");
 }
 
 TEST_F(PaletteText, ShowsTheLoadedPalettesAfterAConfigurationFile) {

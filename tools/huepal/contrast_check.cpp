@@ -1,4 +1,5 @@
 #include "tools/huepal/contrast_check.h"
+#include "colour/variant.h"
 #include "tools/huepal/colour_names.h"
 #include "tools/huepal/palette_names.h"
 #include <cstdio>
@@ -18,11 +19,10 @@ constexpr TSilentEntries silentEntries[] = {
     {63, 63, "reserved, the 32nd colour of a dialog palette"},
     {95, 95, "reserved, the 32nd colour of a dialog palette"},
     {127, 127, "reserved, the 32nd colour of a dialog palette"},
-#if !HUEDEMO_EXTENDED
-    {136, 144, "the extended dialog colours, which only huedemox draws"},
-#endif
     {149, 158, "global colours that no view draws"},
 };
+constexpr TSilentEntries extendedDialogColours = {
+    136, 144, "the extended dialog colours, which only huedemox draws"};
 
 } // namespace
 
@@ -33,6 +33,9 @@ bool TUnreadableEntry::invisible() const {
 std::string_view meantToShowNothing(int index) {
     for (const TSilentEntries& silent : silentEntries)
         if (index >= silent.first && index <= silent.last) return silent.reason;
+    const TSilentEntries& extended = extendedDialogColours;
+    if (!extendedVariant() && index >= extended.first && index <= extended.last)
+        return extended.reason;
     return {};
 }
 

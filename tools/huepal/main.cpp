@@ -1,16 +1,12 @@
 // huepal: the colour scheme of huedemo and huedemox from the shell, on the programs' own code.
-// Each executable holds one variant (huepal huedemo's, huepalx huedemox's); --variant runs
-// the other one, which lies beside it.
+// It runs as huedemo, or as huedemox with --variant x, and carries the resources of both.
 #include "colour/variant.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,8 +34,9 @@ const TCommand* commandNamed(const std::string& name) {
     return nullptr;
 }
 
-// Whether args ask for huedemox (--variant x) rather than huedemo; throws for another value.
-bool wantsExtended(const std::vector<std::string>& args) {
+// The variant that args ask for: huedemox for --variant x, else huedemo; throws for another
+// value.
+TVariant variantAskedFor(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string value;
         if (args[i] == "--variant" && i + 1 < args.size())
@@ -48,22 +45,11 @@ bool wantsExtended(const std::vector<std::string>& args) {
             value = args[i].substr(10);
         else
             continue;
-        if (value == "x" || value == "huedemox") return true;
-        if (value == "huedemo") return false;
+        if (value == "x" || value == "huedemox") return TVariant::huedemox;
+        if (value == "huedemo") return TVariant::huedemo;
         throw TUsageError("--variant takes x (huedemox) or huedemo, not '" + value + "'");
     }
-    return extendedVariant;
-}
-
-// Runs the executable of the other variant with the same arguments; returns only on failure.
-int runOtherVariant(char** argv) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path = n > 0 ? std::string(self, size_t(n)) : std::string();
-    path = path.substr(0, path.rfind('/') + 1) + (extendedVariant ? "huepal" : "huepalx");
-    execv(path.c_str(), argv);
-    std::fprintf(stderr, "huepal: %s: %s\n", path.c_str(), std::strerror(errno));
-    return 2;
+    return TVariant::huedemo;
 }
 
 int runCommand(const TCommand& command, const std::vector<std::string>& args) {
@@ -110,7 +96,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (wantsExtended(args) != extendedVariant) return runOtherVariant(argv);
+        chooseVariant(variantAskedFor(args));
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "huepal %s: %s\n", command->name.data(), error.what());
         return 2;

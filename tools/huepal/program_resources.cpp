@@ -1,11 +1,48 @@
 #include "tools/huepal/program_resources.h"
 #include "app/file_names.h"
 #include "app/resource_opening.h"
+#include "colour/variant.h"
+#include "framework/streams/elf_image.h"
+#include "framework/streams/fpstream.h"
+#include "framework/streams/memstream.h"
 #include "framework/streams/resourcefile.h"
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+// Where the header keeps the size of the whole resource file (resourcefile.h).
+constexpr long sizeFieldOffset = 12;
+
+// huepal carries huedemo's resource file behind its image and huedemox's right behind that:
+// the first one's size says where the second begins. Its bytes are read into memory, where
+// they make a resource file of their own.
+TResourceFile* openFollowingResources(const std::string& program) {
+    ifpstream in(program.c_str(), pstream::in | pstream::nocreate | pstream::binary);
+    const long end = in.good() ? elfImageEnd(in) : -1;
+    if (end < 0) return nullptr;
+    in.seekg(end + sizeFieldOffset);
+    const long start = end + long(in.readLong());
+    const long size = in.size() - start;
+    if (!in.good() || start <= end || size <= 0) return nullptr;
+    std::string bytes(size_t(size), '\0');
+    in.seekg(start);
+    in.readBytes(bytes.data(), bytes.size());
+    if (!in.good()) return nullptr;
+    auto* file = new TResourceFile(new TMemoryStream(bytes));
+    if (file->count() == 0) { // not a resource file: the program carries one variant only
+        TObject::destroy(file);
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
 
 TResourceFile* openOwnResources() {
-    TResourceFile* file = openUsableResourceFile(runningProgramPath(nullptr).c_str());
+    const std::string program = runningProgramPath(nullptr);
+    TResourceFile* file = extendedVariant() ? openFollowingResources(program)
+                                            : openUsableResourceFile(program.c_str());
     if (!file) throw std::logic_error("the program file holds no resources");
     return file;
 }

@@ -3,8 +3,8 @@
 
 class TResourceFile;
 
-// The resources appended to the running program file (those of its variant), opened for
-// reading; the caller destroys it. Throws std::logic_error when the file holds none.
+// The chosen variant's resources appended to the running program file, opened for reading;
+// the caller destroys it. Throws std::logic_error when the file holds none.
 TResourceFile* openOwnResources();
 
 // The entry names of the running variant's colour dialog.

@@ -16,16 +16,26 @@
 namespace {
 constexpr uchar marker = 0x5A;
 std::set<const TView*> askedBy;
-} // namespace
 
-// Replaces the framework's definition: every colour of every view comes from here.
-uchar TView::mapColor(uchar) {
-    askedBy.insert(this);
+uchar markingMapping(const TView& view, uchar) {
+    askedBy.insert(&view);
     return marker;
 }
 
-namespace {
+// Installs the marking mapping for one test and gives the previous one back.
+class MappingInUse {
+public:
+    MappingInUse() : previous(TView::setColorMapping(&markingMapping)) {}
+    ~MappingInUse() { TView::setColorMapping(previous); }
+    MappingInUse(const MappingInUse&) = delete;
+    MappingInUse& operator=(const MappingInUse&) = delete;
+
+private:
+    TView::TColorMapping previous;
+};
+
 TEST(MapColorReplacement, EveryViewDrawsThroughTheProgramsMapColor) {
+    const MappingInUse mapping;
     MemoryTerminal term{60, 20, smMono}; // no shadows: every cell is a view's colour
     auto app = std::make_unique<TApplication>();
     auto* w = new TWindow(TRect(1, 1, 30, 10), "Window", 1);
@@ -45,5 +55,13 @@ TEST(MapColorReplacement, EveryViewDrawsThroughTheProgramsMapColor) {
         EXPECT_TRUE(askedBy.count(v)) << typeid(*v).name();
     EXPECT_TRUE(askedBy.count(static_cast<const TView*>(TProgram::statusLine)));
     EXPECT_TRUE(askedBy.count(static_cast<const TView*>(TProgram::menuBar)));
+}
+
+TEST(MapColorReplacement, NullGivesTheFrameworksMappingBack) {
+    const MappingInUse mapping;
+    EXPECT_EQ(TView::setColorMapping(nullptr), &markingMapping);
+    TView lone(TRect(0, 0, 1, 1));
+    EXPECT_EQ(lone.mapColor(0x3B), 0x3B) << "a view without palettes passes the index on";
+    EXPECT_EQ(lone.mapColor(0), TView::errorAttr);
 }
 } // namespace

@@ -1,0 +1,5 @@
+#include "app/main.h"
+
+int main(int argc, char** argv) {
+    programMain(argc, argv, TVariant::huedemo);
+}
