@@ -4,7 +4,7 @@
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
 #include "colour/variant.h"
-#include "framework/events/event_source.h"
+#include "framework/events/scripted_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/streams/resourcefile.h"
 #include <algorithm>
@@ -54,27 +54,6 @@ std::vector<std::vector<TEvent>> script() {
     };
 }
 
-// Hands out one event per wait: the program shows its screen before each.
-class TStepEvents : public TEventSource {
-public:
-    bool poll(TEvent& event) override {
-        if (!armed || queue.empty()) return false;
-        armed = false;
-        event = queue.front();
-        queue.erase(queue.begin());
-        return true;
-    }
-    void wait(int) override {
-        if (queue.empty()) refill();
-        armed = true;
-    }
-    ushort shiftState() const override { return 0; }
-
-    std::function<void()> refill;
-    std::vector<TEvent> queue;
-    bool armed = false;
-};
-
 class TFrameRecorder : public TMemoryDisplay {
 public:
     using TMemoryDisplay::TMemoryDisplay;
@@ -94,12 +73,20 @@ public:
     std::vector<TFrame>* frames = nullptr; // where the frames are kept, if anywhere
 };
 
-// The program on the memory display, for the run of one script.
-void runProgram(int width, int height, TFrameRecorder*& recorder, TStepEvents*& events,
+// Queues the events of one step of the script.
+void queueStep(TScriptedEventSource& events, const std::vector<TEvent>& step) {
+    for (const TEvent& event : step)
+        events.push(event);
+}
+
+// The program on the memory display, for the run of one script: one event per wait, so that
+// the program shows its screen before each.
+void runProgram(int width, int height, TFrameRecorder*& recorder, TScriptedEventSource*& events,
                 const std::function<void()>& run) {
     auto display =
         std::make_unique<TFrameRecorder>(width, height, height >= 43 ? smCO80 | smFont8x8 : smCO80);
-    auto source = std::make_unique<TStepEvents>();
+    auto source = std::make_unique<TScriptedEventSource>();
+    source->oneEventPerWait = true;
     recorder = display.get();
     events = source.get();
     chooseVariant(TVariant::huedemo);
@@ -128,35 +115,41 @@ void runProgram(int width, int height, TFrameRecorder*& recorder, TStepEvents*& 
 TScene recordedSession(int width, int height) {
     TScene scene{"recorded session", width, height, {}};
     TFrameRecorder* recorder = nullptr;
-    TStepEvents* events = nullptr;
+    TScriptedEventSource* events = nullptr;
     auto steps = script();
     size_t next = 0;
+    std::function<void()> refill = [&] {
+        if (next < steps.size()) {
+            queueStep(*events, steps[next++]);
+            events->then(refill);
+        } else {
+            events->command(cmQuit);
+        }
+    };
     runProgram(width, height, recorder, events, [&] {
         recorder->frames = &scene.frames;
-        events->queue = {keyEvent(kbEnter)}; // the About box
-        events->refill = [&] {
-            if (next < steps.size())
-                events->queue = steps[next++];
-            else
-                events->queue = {commandEvent(cmQuit)};
-        };
+        events->key(kbEnter); // the About box
+        events->then(refill);
     });
     return scene;
 }
 
 void runLongSession(int width, int height, int operations, const std::function<void(int)>& after) {
     TFrameRecorder* recorder = nullptr;
-    TStepEvents* events = nullptr;
+    TScriptedEventSource* events = nullptr;
     auto steps = script();
     int done = -1;
+    std::function<void()> refill = [&] {
+        if (done >= 0) after(done + 1);
+        if (++done < operations) {
+            queueStep(*events, steps[size_t(done) % steps.size()]);
+            events->then(refill);
+        } else {
+            events->command(cmQuit);
+        }
+    };
     runProgram(width, height, recorder, events, [&] {
-        events->queue = {keyEvent(kbEnter)};
-        events->refill = [&] {
-            if (done >= 0) after(done + 1);
-            if (++done < operations)
-                events->queue = steps[size_t(done) % steps.size()];
-            else
-                events->queue = {commandEvent(cmQuit)};
-        };
+        events->key(kbEnter);
+        events->then(refill);
     });
 }

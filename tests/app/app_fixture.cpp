@@ -8,24 +8,6 @@
 #include "framework/views/window.h"
 #include "tests/support/deliverable.h"
 #include <memory>
-#include <stdexcept>
-
-bool TScriptedEvents::poll(TEvent& event) {
-    if (queue.empty()) return false;
-    event = queue.front();
-    queue.pop_front();
-    return true;
-}
-
-void TScriptedEvents::wait(int) {
-    while (queue.empty()) {
-        if (steps.empty())
-            throw std::runtime_error("the program waits for input that the test does not give");
-        auto step = std::move(steps.front());
-        steps.pop_front();
-        step();
-    }
-}
 
 void TRecordingDisplay::render(const ushort* cells, int width, int height, const TCursor& cursor,
                                bool whole, const TDamage& damage) {
@@ -45,7 +27,7 @@ void TRecordingDisplay::release(bool clear) {
 
 void AppTest::setUpTerminal(int width, int height, ushort mode) {
     auto d = std::make_unique<TRecordingDisplay>(width, height, mode);
-    auto e = std::make_unique<TScriptedEvents>();
+    auto e = std::make_unique<TScriptedEventSource>();
     display = d.get();
     events = e.get();
     TScreen::install(std::move(d), std::move(e));

@@ -1,29 +1,12 @@
 #pragma once
 #include "app/palette_demo_app.h"
-#include "framework/events/event_source.h"
+#include "framework/events/scripted_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/screen/user_screen.h"
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// Input that a test scripts as a user would give it: events wait in a queue, and each time the
-// program has drawn its screen and waits for input with the queue empty, the next step runs
-// (it may look at the screen and queue more input). Waiting with no step left fails the test.
-class TScriptedEvents : public TEventSource {
-public:
-    bool poll(TEvent& event) override;
-    void wait(int) override;
-    ushort shiftState() const override { return 0; }
-
-    void key(ushort keyCode) { queue.push_back(keyEvent(keyCode)); }
-    void command(ushort command) { queue.push_back(commandEvent(command)); }
-
-    std::deque<TEvent> queue;
-    std::deque<std::function<void()>> steps;
-};
 
 // A memory display that keeps a copy of every frame it is asked to show, and records how the
 // program hands the console over and back.
@@ -63,7 +46,7 @@ protected:
     int windowCount() const;
 
     TPaletteDemoApp* app = nullptr;
-    TScriptedEvents* events = nullptr;
+    TScriptedEventSource* events = nullptr;
     TRecordingDisplay* display = nullptr;
     bool constructed = false;
 

@@ -6,11 +6,11 @@
 #include "framework/controls/button.h"
 #include "framework/controls/label.h"
 #include "framework/dialogs/colorsel.h"
+#include "framework/events/scripted_event_source.h"
 #include "framework/streams/memstream.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "tests/colour/demo_app.h"
-#include "tests/support/stepped_events.h"
 #include "tests/support/subviews.h"
 #include <array>
 #include <functional>
@@ -210,7 +210,8 @@ TEST_F(ColorDlgResource, ListsTheTenGroupsWithTheirItemsAndIndices) {
 class ColourEditing : public ::testing::Test {
 protected:
     explicit ColourEditing(short request = -1)
-        : term(80, 25, smCO80, std::unique_ptr<TMemoryEventSource>(events = new SteppedEvents)) {
+        : term(80, 25, smCO80,
+               std::unique_ptr<TMemoryEventSource>(events = new TScriptedEventSource)) {
         requestedPalette = request;
         TProgram::appPalette = 0;
         resourceFile = new TResourceFile(new ifpstream(deliverableResourceFile().c_str()));
@@ -252,7 +253,7 @@ protected:
     }
     void run() { term.run(*app); }
 
-    SteppedEvents* events;
+    TScriptedEventSource* events;
     MemoryTerminal term;
     std::unique_ptr<TPaletteDemoApp> app;
     std::array<TPalette, 4> saved;

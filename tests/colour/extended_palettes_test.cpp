@@ -14,8 +14,8 @@
 #include "framework/dialogs/filedialog.h"
 #include "framework/dialogs/fileinputline.h"
 #include "framework/dialogs/msgbox.h"
+#include "framework/events/scripted_event_source.h"
 #include "tests/colour/demo_app.h"
-#include "tests/support/stepped_events.h"
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TDialog* dialogOfKind(short kind) {
 class ExtendedPalettes : public ::testing::Test {
 protected:
     explicit ExtendedPalettes(short request = -1)
-        : events(new SteppedEvents),
+        : events(new TScriptedEventSource),
           term(80, 25, smCO80, std::unique_ptr<TMemoryEventSource>(events)) {
         requestedPalette = request;
         TProgram::appPalette = 0;
@@ -86,7 +86,7 @@ protected:
 
     static uchar attr(int index) { return DemoApp::expectedAttr(index); }
 
-    SteppedEvents* events;
+    TScriptedEventSource* events;
     MemoryTerminal term;
     std::unique_ptr<TPaletteDemoApp> app;
 };

@@ -2,10 +2,10 @@
 // screen is the one before, cell for cell; while the screen is small, windows and dialogs keep
 // the size their user chose, and the ones that would be wholly outside show their title bar.
 #include "app/commands.h"
+#include "framework/events/scripted_event_source.h"
 #include "framework/program/desktop.h"
 #include "framework/views/window.h"
 #include "tests/colour/demo_app.h"
-#include "tests/support/stepped_events.h"
 #include "tests/support/subviews.h"
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ protected:
         run();
     }
 
-    SteppedEvents* events = new SteppedEvents;
+    TScriptedEventSource* events = new TScriptedEventSource;
     DemoApp demo;
     MemoryTerminal& term = demo.term;
     TWindow *blue = nullptr, *cyan = nullptr, *gray = nullptr, *help = nullptr;

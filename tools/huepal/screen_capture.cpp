@@ -6,7 +6,7 @@
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"
 #include "framework/dialogs/coloritem.h"
-#include "framework/events/event_source.h"
+#include "framework/events/scripted_event_source.h"
 #include "framework/menus/menubar.h"
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
@@ -17,42 +17,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <unistd.h>
 
 namespace {
-
-// Input as a user would give it: events wait in a queue; each time the program has drawn its
-// screen and waits with the queue empty, the next step runs and may queue more.
-class TScriptedInput : public TEventSource {
-public:
-    bool poll(TEvent& event) override {
-        if (queue.empty()) return false;
-        event = queue.front();
-        queue.pop_front();
-        return true;
-    }
-    void wait(int) override {
-        while (queue.empty()) {
-            if (steps.empty()) throw std::logic_error("the program waits for more input");
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        }
-    }
-    ushort shiftState() const override { return 0; }
-
-    void key(ushort keyCode, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            queue.push_back(keyEvent(keyCode));
-    }
-    void command(ushort command) { queue.push_back(commandEvent(command)); }
-
-    std::deque<TEvent> queue;
-    std::deque<std::function<void()>> steps;
-};
 
 // The configuration as a file for the program's own loader, removed with this object.
 class TScratchConfiguration {
@@ -143,8 +111,8 @@ TPlaces findPlaces(TResourceFile& file, const TCaptureRequest& request) {
 
 // What the user does from the start-up screen to reach the requested one; the step that
 // finds it captures it. resize: toggle the screen size first.
-void scriptScreen(TScriptedInput& input, const TCaptureRequest& request, const TPlaces& places,
-                  bool resize, TScreenCells& picture) {
+void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
+                  const TPlaces& places, bool resize, TScreenCells& picture) {
     auto capture = [&picture] { picture = screenCells(); };
     // Closes the About box of the start and gives the screen its size.
     auto leaveAbout = [&input, resize] {
@@ -231,8 +199,8 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     // sample finds its place: the same in every capture of a process.
     std::srand(1);
 
-    auto input = std::make_unique<TScriptedInput>();
-    TScriptedInput& script = *input;
+    auto input = std::make_unique<TScriptedEventSource>();
+    TScriptedEventSource& script = *input;
     TScreen::install(std::make_unique<TMemoryDisplay>(80, 50, smCO80), std::move(input));
     TScreenCells picture;
     auto* app = new TPaletteDemoApp;
