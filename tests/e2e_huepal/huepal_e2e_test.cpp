@@ -37,8 +37,9 @@ TEST_P(HuepalAnsi, PlayedInATerminalGivesTheCellsOfTheScreen) {
                   folder.path());
     ASSERT_EQ(run.status, 0) << run.err;
 
+    // One row more than the picture: its last line ends in a newline too.
     TmuxSession session("cat s.ansi; read x",
-                        TmuxOptions().size(80, 25).workingDirectory(folder.path().string()));
+                        TmuxOptions().size(80, 26).workingDirectory(folder.path().string()));
     const std::string lastRow = [&] {
         std::string row;
         for (int x = 0; x < 80; ++x)
@@ -65,6 +66,56 @@ INSTANTIATE_TEST_SUITE_P(Screens, HuepalAnsi,
                                          TAnsiCase{"dialogs", TScreenName::dialogs, 3},
                                          TAnsiCase{"menus", TScreenName::menus, 1}),
                          [](const auto& info) { return std::string(info.param.screen); });
+
+// A copy of huedemo in a folder of its own, started in tmux on a forced adapter with no
+// configuration file: its start-up screen as the terminal shows it.
+TmuxScreen liveStartUpScreen(const TScratchFolder& folder, const std::string& adapter) {
+    const fs::path program(HUEDEMO_PATH);
+    fs::copy_file(program, folder / "huedemo", fs::copy_options::overwrite_existing);
+    fs::copy_file(program.parent_path() / "huedemo.RSC", folder / "huedemo.RSC",
+                  fs::copy_options::overwrite_existing);
+    TmuxSession live("./huedemo", TmuxOptions()
+                                      .size(80, 25)
+                                      .env("HUEDEMO_ADAPTER", adapter)
+                                      .workingDirectory(folder.path().string()));
+    EXPECT_TRUE(live.waitForText("HUEKIT/TINTREV Changes Demo"));
+    return live.capture();
+}
+
+// Cells that look the same: a blank shows its background (and underline or reverse) only.
+bool lookAlike(const TmuxCell& a, const TmuxCell& b) {
+    if (a.text != b.text || a.underline != b.underline || a.reverse != b.reverse) return false;
+    if (a.text == " ") return a.bg == b.bg || (a.unreported || b.unreported);
+    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold;
+}
+
+class HuepalAdapter : public testing::TestWithParam<std::string> {};
+
+TEST_P(HuepalAdapter, RenderShowsWhatTheLiveProgramShowsOnTheAdapter) {
+    TScratchFolder folder("huepal-adapter");
+    const TmuxScreen live = liveStartUpScreen(folder, GetParam());
+    const THuepalRun run = runHuepal({"render", "--screen", "about", "--adapter", GetParam(),
+                                      "--format", "ansi", "--colors", "16", "-o", "s.ansi"},
+                                     folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    TmuxSession played("cat s.ansi; read x",
+                       TmuxOptions().size(80, 26).workingDirectory(folder.path().string()));
+    ASSERT_TRUE(played.waitFor([&](const TmuxScreen& s) {
+        return s.row(24) == live.row(24) && s.row(0) == live.row(0);
+    })) << played.capture().dump()
+        << "\n"
+        << live.dump();
+    const TmuxScreen shown = played.capture();
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_TRUE(lookAlike(shown.cell(x, y), live.cell(x, y)))
+                << x << "," << y << ": '" << shown.cell(x, y).text << "' "
+                << toString(shown.cell(x, y).fg) << " on " << toString(shown.cell(x, y).bg)
+                << ", live '" << live.cell(x, y).text << "' " << toString(live.cell(x, y).fg)
+                << " on " << toString(live.cell(x, y).bg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, HuepalAdapter, testing::Values("color", "bw", "mono"));
 
 TEST(HuepalExportE2e, WritesWhatTheMenuCommandOfTheRunningProgramWrites) {
     TScratchFolder folder("huepal-export-e2e");

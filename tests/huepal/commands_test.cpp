@@ -203,8 +203,16 @@ TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
         {{"dump", "a", "b"}, "huepal dump: too many files: 'b' is one more"},
         {{"render"}, "huepal render: --screen is missing"},
         {{"render", "--screen", "desk"},
-         "huepal render: --screen takes about, windows, dialogs, "
-         "colors or menus, not 'desk'"},
+         "huepal render: --screen takes about, windows, dialogs, gray-dialog, blue-dialog, "
+         "cyan-dialog, colors or menus, not 'desk'"},
+        {{"render", "--screen", "about", "--adapter", "cga"},
+         "huepal render: --adapter takes color, bw or mono, not 'cga'"},
+        {{"render", "--screen", "about", "--format", "ansi", "--colors", "8"},
+         "huepal render: --colors takes 16, 256 or 24bit, not '8'"},
+        {{"render", "--screen", "about", "--colors", "16"},
+         "huepal render: --colors is for --format ansi"},
+        {{"render", "--screen", "colors", "--focus", "buttons"},
+         "huepal render: --focus takes groups or items, not 'buttons'"},
         {{"render", "--screen", "about", "--size", "80x43"},
          "huepal render: --size takes 80x25 or 80x50, not '80x43'"},
         {{"render", "--screen", "about", "--format", "png"},

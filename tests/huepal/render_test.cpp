@@ -11,6 +11,7 @@
 #include "tools/huepal/input_files.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,58 @@ TEST(HuepalCapture, A50RowScreenFromTheSizeOrTheFilesMode) {
     EXPECT_EQ(captureScreen(tall, request).height, 50);
     request.rows = 25;
     EXPECT_EQ(captureScreen(tall, request).height, 25);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HuepalCapture, EachSampleDialogAlone) {
+    const TScreenName alone[] = {TScreenName::grayDialog, TScreenName::blueDialog,
+                                 TScreenName::cyanDialog};
+    std::vector<uchar> frames;
+    for (TScreenName screen : alone) {
+        const TScreenCells cells = capture(screen, 0);
+        const auto title = findText(cells, "Show Object Colors");
+        ASSERT_TRUE(title);
+        frames.push_back(attrAt(cells, {title->first - 2, title->second}));
+    }
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_NE(frames[1], frames[2]);
+    EXPECT_NE(frames[0], frames[2]);
+}
+
+TEST(HuepalCapture, TheColourDialogOpensWithTheGroupListFocused) {
+    TCaptureRequest request;
+    request.screen = TScreenName::colors;
+    request.group = "menus";
+    request.item = "selection bar";
+    const TScreenCells groups = captureScreen(builtInConfiguration(), request);
+    request.itemsFocused = true;
+    const TScreenCells items = captureScreen(builtInConfiguration(), request);
+    const auto group = findText(groups, "Menus");
+    const auto item = findText(groups, "Selection bar");
+    ASSERT_TRUE(group && item);
+    ASSERT_EQ(findText(items, "Menus"), group);
+    ASSERT_EQ(findText(items, "Selection bar"), item) << "the same item chosen either way";
+    // The focused list shows its item in the focused colour, the other in the selected one.
+    EXPECT_NE(attrAt(groups, *group), attrAt(items, *group));
+    EXPECT_NE(attrAt(groups, *item), attrAt(items, *item));
+    EXPECT_EQ(attrAt(groups, *group), attrAt(items, *item));
+}
+
+TEST(HuepalCapture, TheAdapterSetsTheModeWhateverTheFileSaved) {
+    TConfiguration saved = builtInConfiguration();
+    saved.screenMode = smMono;
+    TCaptureRequest request;
+    EXPECT_EQ(captureScreen(saved, request).mode & 0xFF, smCO80);
+    request.adapter = TAdapter::bw;
+    EXPECT_EQ(captureScreen(saved, request).mode & 0xFF, smBW80);
+    request.adapter = TAdapter::mono;
+    saved.screenMode = ushort(smCO80 | smFont8x8);
+    const TScreenCells mono = captureScreen(saved, request);
+    EXPECT_EQ(mono.mode, smMono);
+    EXPECT_EQ(mono.height, 25) << "a monochrome adapter has no 50-row mode";
 }
 
 } // namespace

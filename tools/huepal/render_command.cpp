@@ -1,58 +1,34 @@
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/pictures.h"
-#include "tools/huepal/screen_capture.h"
-#include <array>
-#include <utility>
+#include "tools/huepal/screen_options.h"
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TScreenName>, 5> screens = {{
-    {"about", TScreenName::about},
-    {"windows", TScreenName::windows},
-    {"dialogs", TScreenName::dialogs},
-    {"colors", TScreenName::colors},
-    {"menus", TScreenName::menus},
-}};
-
-TScreenName screenOption(const TArguments& arguments) {
-    const auto name = arguments.option("--screen");
-    if (!name) throw TUsageError("--screen is missing");
-    for (const auto& [screenName, screen] : screens)
-        if (*name == screenName) return screen;
-    throw TUsageError("--screen takes about, windows, dialogs, colors or menus, not '" + *name +
-                      "'");
+TAnsiColours ansiColoursOption(const TArguments& arguments) {
+    const std::string colours = arguments.option("--colors").value_or("24bit");
+    if (colours == "16") return TAnsiColours::ansi16;
+    if (colours == "256") return TAnsiColours::ansi256;
+    if (colours == "24bit") return TAnsiColours::trueColor;
+    throw TUsageError("--colors takes 16, 256 or 24bit, not '" + colours + "'");
 }
 
-int rowsOption(const TArguments& arguments) {
-    const auto size = arguments.option("--size");
-    if (!size) return 0;
-    if (*size == "80x25") return 25;
-    if (*size == "80x50") return 50;
-    throw TUsageError("--size takes 80x25 or 80x50, not '" + *size + "'");
-}
-
-using TPictureWriter = std::string (*)(const TScreenCells&);
-
-TPictureWriter formatOption(const TArguments& arguments) {
+std::string picture(const TArguments& arguments, const TScreenCells& screen) {
     const std::string format = arguments.option("--format").value_or("svg");
-    if (format == "svg") return svgPicture;
-    if (format == "html") return htmlPicture;
-    if (format == "ansi") return ansiPicture;
+    if (arguments.option("--colors") && format != "ansi")
+        throw TUsageError("--colors is for --format ansi");
+    if (format == "svg") return svgPicture(screen);
+    if (format == "html") return htmlPicture(screen);
+    if (format == "ansi") return ansiPicture(screen, ansiColoursOption(arguments));
     throw TUsageError("--format takes svg, html or ansi, not '" + format + "'");
 }
 
 int runRender(const TArguments& arguments) {
-    TCaptureRequest request;
-    request.screen = screenOption(arguments);
-    request.palette = paletteOption(arguments);
-    request.rows = rowsOption(arguments);
-    request.group = arguments.option("--group").value_or("");
-    request.item = arguments.option("--item").value_or("");
-    request.menu = arguments.option("--menu").value_or("");
-    const TPictureWriter picture = formatOption(arguments);
-    writeOutput(arguments.option("-o").value_or("-"),
-                picture(captureScreen(configurationOrBuiltIn(arguments), request)));
+    const TCaptureRequest request = captureRequestOf(arguments);
+    // The options are checked before anything is drawn or read.
+    picture(arguments, TScreenCells{});
+    const TScreenCells screen = captureScreen(screenConfiguration(arguments), request);
+    writeOutput(arguments.option("-o").value_or("-"), picture(arguments, screen));
     return 0;
 }
 
@@ -61,25 +37,31 @@ int runRender(const TArguments& arguments) {
 const TCommand renderCommand = {
     "render",
     "draw one of the program's screens as SVG, HTML or ANSI text",
-    "usage: huepal render [CFG] --screen NAME [--palette N] [--variant x] [--size 80x25|80x50]\n"
-    "                     [--format svg|html|ansi] [-o FILE]\n"
+    "usage: huepal render [CFG] --screen NAME [--palette N] [--adapter A] [--variant x]\n"
+    "                     [--size 80x25|80x50] [--format svg|html|ansi] [--colors C] [-o FILE]\n"
     "\n"
     "Runs the program headless with CFG (a configuration file or its text form; without CFG\n"
     "the built-in palettes) and draws one of its screens:\n"
     "\n"
-    "  about     the start-up screen with the About box\n"
-    "  windows   the three sample windows and the help sample, cascaded\n"
-    "  dialogs   the three object-colours dialogs\n"
-    "  colors    the colour dialog, on --group NAME and --item NAME (default the first)\n"
-    "  menus     a menu opened, --menu TITLE (default Demo; the first menu is \"system\")\n"
+    "  about        the start-up screen with the About box\n"
+    "  windows      the three sample windows and the help sample, cascaded\n"
+    "  dialogs      the three object-colours dialogs, the cyan one in front\n"
+    "  gray-dialog  the gray object-colours dialog alone (blue-dialog, cyan-dialog likewise)\n"
+    "  colors       the colour dialog as the Colors command opens it, on --group NAME and\n"
+    "               --item NAME (default the first), the group list focused (--focus items:\n"
+    "               the item list)\n"
+    "  menus        a menu opened, --menu TITLE (default Demo; the first menu is \"system\")\n"
     "\n"
     "  --palette N   the palette in effect: 0-3 or its name, as the /M switch chooses it\n"
+    "  --adapter A   the display adapter the program finds, as HUEDEMO_ADAPTER forces it:\n"
+    "                color (default), bw (the greys) or mono (bold, underline, reverse only)\n"
     "  --variant x   the screens of huedemox\n"
     "  --size S      80x25 or 80x50 (default: the screen mode of CFG)\n"
     "  --format F    svg (default; the VGA colours, 9 x 16 pixels a cell), html or ansi\n"
+    "  --colors C    for ansi: 16, 256 or 24bit (default) colours\n"
     "  -o FILE       write FILE instead of standard output\n",
-    {"--screen", "--palette", "--variant", "--size", "--format", "-o", "--group", "--item",
-     "--menu"},
+    {"--screen", "--palette", "--adapter", "--variant", "--size", "--format", "--colors", "-o",
+     "--group", "--item", "--menu", "--focus"},
     0,
     1,
     runRender,

@@ -52,7 +52,7 @@ bool sameName(std::string_view shown, std::string_view wanted) {
 }
 
 TScreenCells screenCells() {
-    TScreenCells picture{TScreen::screenWidth, TScreen::screenHeight, {}};
+    TScreenCells picture{TScreen::screenWidth, TScreen::screenHeight, {}, TScreen::screenMode};
     picture.cells.assign(TScreen::screenBuffer.begin(),
                          TScreen::screenBuffer.begin() + ptrdiff_t(picture.width * picture.height));
     return picture;
@@ -146,12 +146,23 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
         thenCommands({cmGrayDialog, cmBlueDialog, cmCyanDialog});
         input.steps.push_back(capture);
         break;
+    case TScreenName::grayDialog:
+    case TScreenName::blueDialog:
+    case TScreenName::cyanDialog:
+        thenCommands({request.screen == TScreenName::grayDialog   ? cmGrayDialog
+                      : request.screen == TScreenName::blueDialog ? cmBlueDialog
+                                                                  : cmCyanDialog});
+        input.steps.push_back(capture);
+        break;
     case TScreenName::colors:
         thenCommands({cmColors});
-        input.steps.push_back([&input, places] {
+        // The dialog opens with the group list focused; the item list keeps its choice when
+        // the focus goes back.
+        input.steps.push_back([&input, places, itemsFocused = request.itemsFocused] {
             input.key(kbDown, places.group);
             input.key(kbAltI);
             input.key(kbDown, places.item);
+            if (!itemsFocused) input.key(kbAltG);
         });
         input.steps.push_back([&input, capture] {
             capture();
@@ -178,7 +189,15 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
 
 TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request) {
     // Always through a file, so that every capture of a process starts from its own palettes.
-    const TScratchConfiguration scratch(configuration);
+    // The adapter gives the mode, the file only its size: a mode saved on another adapter
+    // would put the program back in that adapter's mode.
+    constexpr ushort adapterModes[] = {smCO80, smBW80, smMono};
+    const ushort adapterMode = adapterModes[int(request.adapter)];
+    TConfiguration onAdapter = configuration;
+    onAdapter.screenMode = adapterMode == smMono
+                               ? ushort(smMono)
+                               : ushort(adapterMode | (configuration.screenMode & smFont8x8));
+    const TScratchConfiguration scratch(onAdapter);
     std::memcpy(configFileName, scratch.path.c_str(), scratch.path.size() + 1);
 
     TResourceFile* resources = openOwnResources();
@@ -201,7 +220,7 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
 
     auto input = std::make_unique<TScriptedEventSource>();
     TScriptedEventSource& script = *input;
-    TScreen::install(std::make_unique<TMemoryDisplay>(80, 50, smCO80), std::move(input));
+    TScreen::install(std::make_unique<TMemoryDisplay>(80, 50, adapterMode), std::move(input));
     TScreenCells picture;
     auto* app = new TPaletteDemoApp;
     const bool tall = TScreen::screenMode & smFont8x8;

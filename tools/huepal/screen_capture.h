@@ -8,7 +8,19 @@
 // memory backend with the configuration loaded by its own loader, and is driven by the keys
 // and commands a user would give it.
 
-enum class TScreenName { about, windows, dialogs, colors, menus };
+enum class TScreenName {
+    about,
+    windows,
+    dialogs,
+    grayDialog,
+    blueDialog,
+    cyanDialog,
+    colors,
+    menus
+};
+
+// The display adapter the program finds at start-up, as HUEDEMO_ADAPTER forces it.
+enum class TAdapter { color, bw, mono };
 
 struct TCaptureRequest {
     TScreenName screen = TScreenName::about;
@@ -16,16 +28,20 @@ struct TCaptureRequest {
     int rows = 0;                 // 25 or 50; 0: as the configuration's screen mode says
     std::string group, item;      // colors: the colour dialog's group and item (names)
     std::string menu;             // menus: the title of the menu to open
+    bool itemsFocused = false;    // colors: the item list focused, not the group list
+    TAdapter adapter = TAdapter::color;
 };
 
 // A screen's cells: character in the low byte, attribute in the high byte, row by row.
 struct TScreenCells {
     int width = 0, height = 0;
     std::vector<ushort> cells;
+    ushort mode = 0x0003; // the video mode in force: how the adapter shows the attributes
     ushort at(int x, int y) const { return cells[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
-// Draws the requested screen with configuration, reading the resources appended to the
+// Draws the requested screen with configuration on the request's adapter (the configuration's
+// screen mode gives only the screen's size), reading the resources appended to the
 // running program file. Throws TInputError for a group, item or menu that the program does
 // not have.
 TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request);

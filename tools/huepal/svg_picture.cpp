@@ -1,13 +1,17 @@
-#include "tools/huepal/colour_names.h"
 #include "tools/huepal/pictures.h"
-#include "tools/huepal/screen_runs.h"
 
 namespace {
 constexpr int cellWidth = 9, cellHeight = 16;
-constexpr int fontSize = 15, baseline = 12;
+constexpr int fontSize = 15, baseline = 12, underlineRow = 14;
+
+std::string rect(int x, int y, int width, int height, const std::string& fill) {
+    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + fill +
+           "\"/>\n";
+}
 } // namespace
 
-std::string svgPicture(const TScreenCells& screen) {
+std::string svgPicture(const TScreenCells& screen, const TPictureColours& colours) {
     const std::string width = std::to_string(screen.width * cellWidth);
     const std::string height = std::to_string(screen.height * cellHeight);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -15,15 +19,16 @@ std::string svgPicture(const TScreenCells& screen) {
                       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
                       "\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\"" +
                       std::to_string(fontSize) + "\" shape-rendering=\"crispEdges\">\n";
-    forEachRun(screen, [&svg](const TCellRun& run) {
-        const std::string x = std::to_string(run.x * cellWidth);
+    forEachRun(screen, [&](const TCellRun& run) {
+        const int x = run.x * cellWidth, y = run.y * cellHeight;
         const std::string runWidth = std::to_string(run.length * cellWidth);
-        svg += "<rect x=\"" + x + "\" y=\"" + std::to_string(run.y * cellHeight) + "\" width=\"" +
-               runWidth + "\" height=\"" + std::to_string(cellHeight) + "\" fill=\"" +
-               htmlColour(backgroundOf(run.attr)) + "\"/>\n";
+        const std::string fg = htmlColour(run.look.fg, colours);
+        svg += rect(x, y, run.length * cellWidth, cellHeight, htmlColour(run.look.bg, colours));
+        if (run.look.effects & monoUnderline)
+            svg += rect(x, y + underlineRow, run.length * cellWidth, 1, fg);
         if (run.blank()) return;
-        svg += "<text x=\"" + x + "\" y=\"" + std::to_string(run.y * cellHeight + baseline) +
-               "\" fill=\"" + htmlColour(foregroundOf(run.attr)) + "\" textLength=\"" + runWidth +
+        svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + baseline) +
+               "\" fill=\"" + fg + "\" textLength=\"" + runWidth +
                "\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">" +
                escapedForXml(run.text) + "</text>\n";
     });
