@@ -211,6 +211,9 @@ TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
          "huepal render: --colors takes 16, 256 or 24bit, not '8'"},
         {{"render", "--screen", "about", "--colors", "16"},
          "huepal render: --colors is for --format ansi"},
+        {{"render", "--screen", "about", "--vision", "red"},
+         "huepal render: --vision takes normal, protanopia, deuteranopia, tritanopia or "
+         "achromatopsia, not 'red'"},
         {{"render", "--screen", "colors", "--focus", "buttons"},
          "huepal render: --focus takes groups or items, not 'buttons'"},
         {{"render", "--screen", "about", "--size", "80x43"},

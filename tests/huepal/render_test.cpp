@@ -233,3 +233,33 @@ TEST(HuepalCapture, TheAdapterSetsTheModeWhateverTheFileSaved) {
 }
 
 } // namespace
+
+namespace {
+
+// Every "#RRGGBB" in text.
+std::vector<std::string> colourValues(const std::string& text) {
+    std::vector<std::string> values;
+    for (size_t at = text.find("=\"#"); at != std::string::npos; at = text.find("=\"#", at + 1))
+        values.push_back(text.substr(at + 3, 6));
+    return values;
+}
+
+TEST(HuepalRender, AVisionChangesTheColoursOnly) {
+    TScratchFolder folder("huepal-vision");
+    const THuepalRun normal = runHuepal({"render", "--screen", "dialogs"}, folder.path());
+    const THuepalRun grey =
+        runHuepal({"render", "--screen", "dialogs", "--vision", "achromatopsia"}, folder.path());
+    ASSERT_EQ(normal.status, 0) << normal.err;
+    ASSERT_EQ(grey.status, 0) << grey.err;
+    EXPECT_EQ(countOf(grey.out, "<rect "), countOf(normal.out, "<rect "));
+    EXPECT_EQ(countOf(grey.out, "Show Object Colors"), 1u);
+    const std::vector<std::string> values = colourValues(grey.out);
+    ASSERT_FALSE(values.empty());
+    for (const std::string& value : values)
+        EXPECT_TRUE(value.substr(0, 2) == value.substr(2, 2) &&
+                    value.substr(2, 2) == value.substr(4, 2))
+            << value << " is no grey";
+    EXPECT_NE(colourValues(normal.out), values);
+}
+
+} // namespace

@@ -17,9 +17,10 @@ std::string picture(const TArguments& arguments, const TScreenCells& screen) {
     const std::string format = arguments.option("--format").value_or("svg");
     if (arguments.option("--colors") && format != "ansi")
         throw TUsageError("--colors is for --format ansi");
-    if (format == "svg") return svgPicture(screen);
-    if (format == "html") return htmlPicture(screen);
-    if (format == "ansi") return ansiPicture(screen, ansiColoursOption(arguments));
+    const TPictureColours colours = coloursSeenBy(visionOption(arguments));
+    if (format == "svg") return svgPicture(screen, colours);
+    if (format == "html") return htmlPicture(screen, colours);
+    if (format == "ansi") return ansiPicture(screen, ansiColoursOption(arguments), colours);
     throw TUsageError("--format takes svg, html or ansi, not '" + format + "'");
 }
 
@@ -37,8 +38,9 @@ int runRender(const TArguments& arguments) {
 const TCommand renderCommand = {
     "render",
     "draw one of the program's screens as SVG, HTML or ANSI text",
-    "usage: huepal render [CFG] --screen NAME [--palette N] [--adapter A] [--variant x]\n"
-    "                     [--size 80x25|80x50] [--format svg|html|ansi] [--colors C] [-o FILE]\n"
+    "usage: huepal render [CFG] --screen NAME [--palette N] [--adapter A] [--vision V]\n"
+    "                     [--variant x] [--size 80x25|80x50] [--format svg|html|ansi]\n"
+    "                     [--colors C] [-o FILE]\n"
     "\n"
     "Runs the program headless with CFG (a configuration file or its text form; without CFG\n"
     "the built-in palettes) and draws one of its screens:\n"
@@ -55,13 +57,15 @@ const TCommand renderCommand = {
     "  --palette N   the palette in effect: 0-3 or its name, as the /M switch chooses it\n"
     "  --adapter A   the display adapter the program finds, as HUEDEMO_ADAPTER forces it:\n"
     "                color (default), bw (the greys) or mono (bold, underline, reverse only)\n"
+    "  --vision V    the colours as users with protanopia, deuteranopia, tritanopia or\n"
+    "                achromatopsia see them (default normal)\n"
     "  --variant x   the screens of huedemox\n"
     "  --size S      80x25 or 80x50 (default: the screen mode of CFG)\n"
     "  --format F    svg (default; the VGA colours, 9 x 16 pixels a cell), html or ansi\n"
     "  --colors C    for ansi: 16, 256 or 24bit (default) colours\n"
     "  -o FILE       write FILE instead of standard output\n",
-    {"--screen", "--palette", "--adapter", "--variant", "--size", "--format", "--colors", "-o",
-     "--group", "--item", "--menu", "--focus"},
+    {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--format",
+     "--colors", "-o", "--group", "--item", "--menu", "--focus"},
     0,
     1,
     runRender,

@@ -63,3 +63,10 @@ TConfiguration screenConfiguration(const TArguments& arguments) {
     if (arguments.files.empty()) configuration.selector = -1;
     return configuration;
 }
+
+TPictureColours coloursSeenBy(Vision vision) {
+    TPictureColours colours = vgaColours();
+    for (unsigned& rgb : colours)
+        rgb = seenAs(vision, rgb);
+    return colours;
+}

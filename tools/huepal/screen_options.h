@@ -2,6 +2,7 @@
 #include "tools/huepal/arguments.h"
 #include "tools/huepal/pictures.h"
 #include "tools/huepal/screen_capture.h"
+#include "tools/huepal/vision.h"
 #include <array>
 #include <string_view>
 
@@ -44,3 +45,5 @@ TCaptureRequest captureRequestOf(const TArguments& arguments,
 // The configuration of the command's file; without one the built-in palettes as a program
 // finds them without a configuration file: the palette follows the adapter.
 TConfiguration screenConfiguration(const TArguments& arguments);
+// The picture colours of the VGA colours as a user of vision sees them.
+TPictureColours coloursSeenBy(Vision vision);
