@@ -398,6 +398,10 @@ void TRenderer::writeCell(ushort cell, std::string& out) {
     ++curX;
 }
 
+void TRenderer::parkHiddenCursor(std::string& out) {
+    if (cursorShown == 0 && !shown.empty()) moveTo(0, 0, out);
+}
+
 void TRenderer::placeCursor(const TCursor& cursor, std::string& out) {
     bool visible = cursor.visible && cursor.pos.x >= 0 && cursor.pos.x < width &&
                    cursor.pos.y >= 0 && cursor.pos.y < height;

@@ -31,6 +31,10 @@ public:
     // in damage can differ from the last frame (null: any cell can).
     void render(const ushort* cells, int width, int height, const TCursor& cursor, bool whole,
                 const TDamage* damage, std::string& out);
+    // Appends the move of a hidden cursor to the top-left corner, for a terminal that waits
+    // between frames: xterm drops lines of the normal screen when its window shrinks below the
+    // cursor's row while the alternate screen is shown.
+    void parkHiddenCursor(std::string& out);
 
 private:
     ushort slowVisualCell(ushort cell) const;

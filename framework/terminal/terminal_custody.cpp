@@ -4,9 +4,9 @@
 
 namespace {
 // The blank user screen: the alternate screen, cleared, with the default colours; leaving it
-// shows the normal screen as it was.
+// shows the normal screen as it was (from the top-left corner, as the program's screen).
 constexpr std::string_view blankEnter = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
-constexpr std::string_view blankLeave = "\x1b[0m\x1b[?1049l";
+constexpr std::string_view blankLeave = "\x1b[0m\x1b[H\x1b[?1049l";
 
 size_t store(char* into, size_t capacity, std::string_view bytes) {
     size_t n = std::min(capacity, bytes.size());

@@ -16,9 +16,10 @@ constexpr std::string_view enterSequence =
     "\x1b[?1036;1039s\x1b[?1036;1039h"
     "\x1b[?1049h\x1b[?25l\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
 // Leaving the alternate screen brings the normal screen back as it was found: nothing of it
-// is cleared here.
+// is cleared here. The cursor goes home first, with the attributes reset: xterm, resized while
+// the alternate screen is shown, drops the normal screen's lines when the cursor is left low.
 constexpr std::string_view restoreSequence =
-    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l"
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[H\x1b[?1049l"
     "\x1b[?1036;1039r";
 // The cursor shape back to the terminal's own: DECSCUSR 0, or the Linux console's default.
 constexpr std::string_view shapeRestore = "\x1b[0 q";

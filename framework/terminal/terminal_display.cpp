@@ -57,6 +57,7 @@ void TTerminalDisplay::render(const ushort* cells, int width, int height, const 
     renderer.setTerminalSize(terminal.x, terminal.y);
     frameBytes.clear();
     renderer.render(cells, width, height, cursor, whole, &damage, frameBytes);
+    renderer.parkHiddenCursor(frameBytes);
     device->write(frameBytes);
 }
 

@@ -93,14 +93,7 @@ public:
 
     // Types keys (xdotool names) at xterm's window, through the X server as a keyboard would.
     bool type(const std::vector<std::string>& keys) {
-        if (window.empty() && !waitUntil([&] {
-                window = runCapture(
-                    {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(xterm->pid())},
-                    nullptr, env);
-                return !window.empty();
-            }))
-            return false;
-        window = window.substr(0, window.find('\n'));
+        if (!findWindow()) return false;
         int status = 0;
         // The keyboard goes where the pointer is: there is no window manager to give focus.
         runCapture({"xdotool", "mousemove", "--window", window, "40", "40"}, &status, env);
@@ -110,7 +103,29 @@ public:
         return status == 0;
     }
 
+    // Resizes xterm's window to columns x rows cells, as a user dragging its corner would.
+    bool resize(int columns, int rows) {
+        if (!findWindow()) return false;
+        int status = 0;
+        runCapture({"xdotool", "windowsize", "--usehints", window, std::to_string(columns),
+                    std::to_string(rows)},
+                   &status, env);
+        return status == 0;
+    }
+
 private:
+    bool findWindow() {
+        if (window.empty() && !waitUntil([&] {
+                window = runCapture(
+                    {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(xterm->pid())},
+                    nullptr, env);
+                return !window.empty();
+            }))
+            return false;
+        window = window.substr(0, window.find('\n'));
+        return true;
+    }
+
     static std::string readLine(int fd) {
         std::string line;
         char c;
@@ -175,5 +190,36 @@ TEST(Xterm, AltOpensTheMenuAndAltXEndsWithCodeZeroLeavingTheTerminalAsFound) {
     fs::path alt = scratch.folder / "alt.after";
     ASSERT_TRUE(waitUntil([&] { return readFile(alt).size() == 2; })) << readFile(alt);
     EXPECT_EQ(readFile(alt), "\xc3\xb8");
+}
+
+// xterm drops the normal screen it saved when the window is resized while a program leaves
+// the cursor low on the alternate screen: the program homes the cursor before it leaves, so
+// the user's lines are still there after a resize, with the farewell below them.
+TEST(Xterm, TheNormalScreenSurvivesAResize) {
+    ProgramScratch scratch(HUEDEMO_PATH);
+    scratch.script("run.sh", "echo 'first line the user had'\n"
+                             "echo 'last line the user had'\n"
+                             "./huedemo\n"
+                             "printf '\\033[i'\n" // the normal screen, after
+                             "exec sleep 600\n");
+    XtermOnXvfb xterm(scratch, "run.sh");
+    ASSERT_TRUE(waitUntil([&] { return xterm.log().find("HUEKIT/TINTREV") != std::string::npos; }))
+        << xterm.log();
+    ASSERT_TRUE(xterm.type({"Return"}));
+    // Smaller, then larger than at the start; the program draws again at each size, whole: the
+    // clear it starts with shows that.
+    for (auto [columns, rows] : {std::pair{70, 20}, std::pair{100, 30}}) {
+        size_t drawn = xterm.log().size();
+        ASSERT_TRUE(xterm.resize(columns, rows));
+        ASSERT_TRUE(waitUntil([&] {
+            return xterm.log().find("\x1b[2J", drawn) != std::string::npos;
+        })) << "no redraw at "
+            << columns << "x" << rows;
+    }
+    ASSERT_TRUE(xterm.type({"alt+x"}));
+    ASSERT_TRUE(waitUntil([&] { return xterm.screensPrinted() == 1; })) << xterm.log();
+    EXPECT_EQ(rowsOf(xterm.screens()[0]),
+              (std::vector<std::string>{"first line the user had", "last line the user had", "",
+                                        "Thank you for using this demo program."}));
 }
 } // namespace

@@ -155,6 +155,25 @@ TEST_F(RendererTest, ScreenSmallerThanTerminalIsFramedInBlack) {
     EXPECT_EQ(out.rfind("\x1b[0;37;40m\x1b[2J", 0), 0u) << out;
 }
 
+// A hidden cursor waits at the top-left corner between frames; the next frame moves on from
+// there, and a shown cursor stays where it is shown.
+TEST_F(RendererTest, AHiddenCursorIsParkedAtTheTopLeftCorner) {
+    put(4, 2, "ab", 0x1E);
+    std::string out = render();
+    renderer.parkHiddenCursor(out);
+    EXPECT_EQ(out.substr(out.size() - 3), "\x1b[H");
+    out.clear();
+    renderer.parkHiddenCursor(out);
+    EXPECT_EQ(out, "");
+    put(1, 0, "c", 0x1E);
+    EXPECT_EQ(render(), " c"); // from the corner: the blank rewritten, cheaper than a move
+    cursor.visible = true;
+    cursor.pos = {3, 1};
+    out = render();
+    renderer.parkHiddenCursor(out);
+    EXPECT_EQ(out.find("\x1b[H"), std::string::npos) << out;
+}
+
 TEST_F(RendererTest, OneByOneFrameWorks) {
     std::vector<ushort> one = {makeCell('x', 0x1F)};
     renderer.setTerminalSize(1, 1);
