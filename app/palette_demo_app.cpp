@@ -11,6 +11,9 @@
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "samples/help_sample_window.h"
+#include "samples/object_colors_dialog.h"
+#include "samples/sample_window.h"
 #include <unistd.h>
 
 namespace {

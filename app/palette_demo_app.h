@@ -2,6 +2,7 @@
 #include "colour/application_palettes.h"
 #include "framework/core/rect.h"
 #include "framework/program/application.h"
+#include "persist/configuration_record.h"
 
 class TDeskTop;
 class TDialog;
@@ -38,21 +39,18 @@ public:
     static TMenuBar* initMenuBar(TRect bounds);
     static TDeskTop* initDeskTop(TRect bounds);
 
-    // A sample window (title, window palette number 0 blue, 1 cyan, 2 gray), tileable, at a
-    // random place on the desktop; null when memory is short.
-    TWindow* makeSampleWindow(const char* title, short paletteNumber);
-    // The help-window sample; null when memory is short.
-    TWindow* makeHelpSampleWindow();
-    // The object-colours dialog (dialog palette number 0 blue, 1 cyan, 2 gray): one of each
-    // standard control and the five text colours, not tileable; null when memory is short.
-    // Disables cmDisabledButton for the rest of the run.
-    TDialog* makeObjectColorsDialog(short paletteNumber);
     // Advances requestedPalette from the palette in effect (0, 1, 2, 3, 0) and redraws the
     // whole screen in it.
     void changePalette();
     // Runs the resource file's colour dialog on a copy of the palette in effect; accepted,
     // the copy replaces it and the whole screen is drawn again.
     void editColors();
+    // The four palettes, the screen mode and the palette in effect, as a configuration.
+    TConfiguration configuration() const;
+    // Copies the configuration's palettes into the four palettes in place; the mode and the
+    // selector are the caller's to apply.
+    void usePalettes(const TConfiguration& configuration);
+
     // Writes the four application palettes as C source text to PALETTE.DEF in the current
     // directory, replacing an earlier one whole or not at all; a failure is reported in an
     // error box with the system's reason.

@@ -1,7 +1,6 @@
 // The four application palettes, one row per group of entries. huedemox differs only in
 // 136-144, the shortcut-letter colours of its extended dialog palettes (below).
 #include "colour/application_palettes.h"
-#include "app/palette_demo_app.h"
 #include "colour/variant.h"
 #include <array>
 
@@ -96,12 +95,11 @@ constexpr std::array<TEntries, applicationPaletteCount> initialEntries(bool exte
 constexpr auto huedemoEntries = initialEntries(false);
 constexpr auto huedemoxEntries = initialEntries(true);
 
-// A selector outside 0-3 can only come from a damaged configuration; it is read as AllColor,
-// the framework's own choice for an unknown selector, rather than trusted as an index.
+} // namespace
+
 short checkedSelector(short selector) {
     return selector >= 0 && selector < applicationPaletteCount ? selector : apAllColor;
 }
-} // namespace
 
 std::string_view applicationPaletteEntries(short selector) {
     const auto& entries = extendedVariant() ? huedemoxEntries : huedemoEntries;
@@ -115,8 +113,4 @@ TApplicationPalettes builtInApplicationPalettes() {
         palettes[size_t(k)] = TPalette(entries.data(), applicationPaletteLength);
     }
     return palettes;
-}
-
-TPalette& TPaletteDemoApp::getPalette() const {
-    return palettes[size_t(checkedSelector(appPalette))];
 }

@@ -18,6 +18,11 @@ constexpr short apAllMonochrome = 2;
 constexpr short apAllOther3 = 3;
 constexpr short applicationPaletteCount = 4;
 
+// The palette that selector stands for: a selector outside 0-3 can only come from a damaged
+// configuration; it is read as AllColor, the framework's own choice for an unknown selector,
+// rather than trusted as an index.
+short checkedSelector(short selector);
+
 // The initial entries of palette selector (0-3) in the chosen variant: applicationPaletteLength
 // bytes, zero bytes among them, so a TPalette must be built from them by length.
 std::string_view applicationPaletteEntries(short selector);

@@ -1,18 +1,13 @@
 // The palette export: the four application palettes as C preprocessor source text, one
 // #define of hexadecimal string literals per palette, for the palette tables of other programs.
 #include "persist/palette_text.h"
-#include "app/palette_demo_app.h"
 #include "colour/application_palettes.h"
 #include "colour/variant.h"
-#include "framework/dialogs/msgbox.h"
 #include "persist/atomic_file.h"
-#include "persist/palettes_in_effect.h"
 #include <array>
 #include <cstdio>
 
 namespace {
-
-constexpr const char* paletteTextFileName = "PALETTE.DEF";
 
 // Lines end in CR LF as the text files of the platform the text is pasted into do; written
 // out explicitly so that the file is the same byte for byte wherever it is made.
@@ -75,12 +70,8 @@ std::string paletteSourceText(const TConfiguration& configuration) {
     return text;
 }
 
-// Written the safe way too, so that a failed export leaves an earlier file whole; a failure is
-// reported, since a command that does nothing and says nothing would pass for a success.
-void TPaletteDemoApp::makePaletteText() {
-    std::string reason;
-    if (!writeFileAtomically(paletteTextFileName, paletteSourceText(configurationInEffect()),
-                             reason))
-        messageBox(mfError | mfOKButton, "Could not write palette file %s (%s)",
-                   paletteTextFileName, reason.c_str());
+TWriteResult writePaletteText(const std::string& path, const TConfiguration& configuration) {
+    TWriteResult result;
+    result.written = writeFileAtomically(path, paletteSourceText(configuration), result.reason);
+    return result;
 }

@@ -1,5 +1,4 @@
 #include "samples/help_sample_window.h"
-#include "app/palette_demo_app.h"
 #include "samples/sample_parts.h"
 #include <cstdlib>
 #include <ctime>
@@ -40,7 +39,7 @@ void THelpSampleInterior::draw() {
     writeLine(2, 3, 16, 1, b);
 }
 
-TWindow* TPaletteDemoApp::makeHelpSampleWindow() {
+TWindow* makeHelpSampleWindow() {
     // Placed from the generator as it stands and seeded only afterwards: the first one of a
     // run lands where the unseeded generator puts it, the next ones where the last seed does.
     const TRect place = randomSamplePlace(helpSampleWidth, helpSampleHeight);

@@ -23,3 +23,6 @@ public:
     void draw() override;
     TPalette& getPalette() const override;
 };
+
+// The help-window sample at a random place on the desktop; null when memory is short.
+TWindow* makeHelpSampleWindow();

@@ -1,7 +1,7 @@
 // The object-colours dialog: one control of each standard kind and the five text colours in
 // a dialog of one of the three dialog palettes, to be looked at and clicked.
+#include "samples/object_colors_dialog.h"
 #include "app/commands.h"
-#include "app/palette_demo_app.h"
 #include "colour/colortext.h"
 #include "framework/controls/button.h"
 #include "framework/controls/checkboxes.h"
@@ -83,7 +83,7 @@ void insertButtons(TDialog* dialog) {
 }
 } // namespace
 
-TDialog* TPaletteDemoApp::makeObjectColorsDialog(short paletteNumber) {
+TDialog* makeObjectColorsDialog(short paletteNumber) {
     TRect bounds(3 + paletteNumber, 1, 71 + paletteNumber, 23);
     auto* dialog = new (std::nothrow) TDialog(bounds, "Show Object Colors");
     if (!dialog) return nullptr;
@@ -93,7 +93,7 @@ TDialog* TPaletteDemoApp::makeObjectColorsDialog(short paletteNumber) {
     insertListAndMemo(dialog);
     insertButtons(dialog);
     // For the rest of the run: the third button of every such dialog shows as disabled.
-    disableCommand(cmDisabledButton);
+    TView::disableCommand(cmDisabledButton);
     dialog->selectNext(False);
     return dialog;
 }

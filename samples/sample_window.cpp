@@ -1,7 +1,6 @@
 // The sample windows: a plain TWindow in one of the three window palettes, with a scroll bar
 // and TSampleInterior, at a random place on the desktop.
 #include "samples/sample_window.h"
-#include "app/palette_demo_app.h"
 #include "framework/views/window.h"
 #include "samples/sample_parts.h"
 #include <cstdlib>
@@ -24,7 +23,7 @@ void TSampleInterior::draw() {
     writeLine(2, 1, 28, 1, b);
 }
 
-TWindow* TPaletteDemoApp::makeSampleWindow(const char* title, short paletteNumber) {
+TWindow* makeSampleWindow(const char* title, short paletteNumber) {
     // Seeded on every call, so two windows made within one second land on the same spot.
     std::srand(unsigned(std::time(nullptr)));
     const TRect place = randomSamplePlace(sampleWidth, sampleHeight);

@@ -19,7 +19,7 @@ TEST_F(HelpSample, IsPlacedFromTheGeneratorAsItStandsAndSeedsItAfterwards) {
         const int dx = std::rand() % 30;
         std::srand(seed);
         const std::time_t before = std::time(nullptr);
-        TWindow* w = demo.app->makeHelpSampleWindow();
+        TWindow* w = makeHelpSampleWindow();
         const int next = std::rand();
         const bool sameSecond = std::time(nullptr) == before;
         EXPECT_EQ(w->getBounds(), TRect(dx, dy, dx + 34, dy + 7)) << seed;
@@ -32,7 +32,7 @@ TEST_F(HelpSample, IsPlacedFromTheGeneratorAsItStandsAndSeedsItAfterwards) {
 }
 
 TEST_F(HelpSample, HasItsOwnPalettesAScrollBarAndTheInterior) {
-    TWindow* w = demo.app->makeHelpSampleWindow();
+    TWindow* w = makeHelpSampleWindow();
     ASSERT_NE(dynamic_cast<THelpSampleWindow*>(w), nullptr);
     EXPECT_STREQ(w->title, "Help Window");
     EXPECT_EQ(w->number, wnNoNumber);
@@ -84,13 +84,13 @@ TEST_F(HelpSample, DrawsEveryElementInTheHelpColours) {
         {"after it", 19, 4, 133},
         {"last row", 5, 5, 133},
     };
-    TWindow* w = show(demo.app->makeHelpSampleWindow(), 0, 0);
+    TWindow* w = show(makeHelpSampleWindow(), 0, 0);
     EXPECT_EQ(MemoryTerminal::text(3, 3, 22), "Normal Text    Keyword");
     EXPECT_EQ(MemoryTerminal::text(3, 5, 16), "Selected keyword");
     for (const Cell& c : active)
         EXPECT_EQ(MemoryTerminal::attrAt(c.x, 1 + c.y), DemoApp::expectedAttr(c.entry))
             << c.element << " at " << c.x << "," << c.y;
-    TWindow* other = show(demo.app->makeHelpSampleWindow(), 40, 10);
+    TWindow* other = show(makeHelpSampleWindow(), 40, 10);
     EXPECT_EQ(MemoryTerminal::attrAt(0, 1), DemoApp::expectedAttr(128)) << "inactive frame";
     EXPECT_EQ(MemoryTerminal::attrAt(12, 1), DemoApp::expectedAttr(128)) << "inactive title";
     TObject::destroy(other);

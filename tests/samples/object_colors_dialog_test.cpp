@@ -12,6 +12,7 @@
 #include "framework/streams/stringcollection.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
+#include "samples/object_colors_dialog.h"
 #include "tests/colour/demo_app.h"
 #include "tests/support/printers.h"
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ protected:
 
 TEST_P(ObjectColorsDialog, IsAPlainDialogAtItsColumnInItsPalette) {
     const Variant& v = GetParam();
-    TDialog* d = demo.app->makeObjectColorsDialog(v.palette);
+    TDialog* d = makeObjectColorsDialog(v.palette);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->getBounds(), TRect(v.left, 1, v.left + 68, 23));
     EXPECT_STREQ(d->title, "Show Object Colors");
@@ -85,7 +86,7 @@ TEST_P(ObjectColorsDialog, IsAPlainDialogAtItsColumnInItsPalette) {
 }
 
 TEST_P(ObjectColorsDialog, HoldsTheEighteenControlsInOrder) {
-    TDialog* d = demo.app->makeObjectColorsDialog(GetParam().palette);
+    TDialog* d = makeObjectColorsDialog(GetParam().palette);
     ASSERT_NE(d, nullptr);
     std::vector<TView*> v = insertionOrder(d);
     ASSERT_EQ(v.size(), 19u);
@@ -240,7 +241,7 @@ TEST_P(ObjectColorsDialog, TheThirdButtonIsDisabledOnceTheCommandSetIsAnnounced)
     EXPECT_TRUE(third->getState(sfDisabled));
     EXPECT_EQ(attrIn(d, 50, 19), DemoApp::expectedAttr(GetParam().base + 13)) << "disabled button";
     // The next dialog builds it disabled.
-    TDialog* next = demo.app->makeObjectColorsDialog(GetParam().palette);
+    TDialog* next = makeObjectColorsDialog(GetParam().palette);
     EXPECT_TRUE(next->first()->getState(sfDisabled));
     TObject::destroy(next);
 }

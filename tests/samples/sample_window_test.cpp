@@ -21,7 +21,7 @@ constexpr Variant variants[] = {
 
 class SampleWindows : public SampleViewTest {
 protected:
-    TWindow* make(const Variant& v) { return demo.app->makeSampleWindow(v.title, v.palette); }
+    TWindow* make(const Variant& v) { return makeSampleWindow(v.title, v.palette); }
 };
 
 TEST_F(SampleWindows, ArePlacedByTwoDrawsFromTheGeneratorSeededWithTheTime) {
