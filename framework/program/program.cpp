@@ -26,7 +26,7 @@ TProgInit::TProgInit()
 TRect TProgram::takeScreen() {
     TScreen::resume();
     TScreen::setVideoMode(TScreen::screenMode);
-    return TRect(0, 0, TScreen::screenWidth, TScreen::screenHeight);
+    return TRect(0, 0, TScreen::buffer.width(), TScreen::buffer.height());
 }
 
 TProgram::TProgram()
@@ -94,7 +94,7 @@ void TProgram::initScreen() {
 }
 
 void TProgram::fitToScreen() {
-    TRect r(0, 0, TScreen::screenWidth, TScreen::screenHeight);
+    TRect r(0, 0, TScreen::buffer.width(), TScreen::buffer.height());
     changeBounds(r);
     setState(sfExposed, False);
     setState(sfExposed, True);

@@ -3,7 +3,7 @@
 #include "framework/screen/screen.h"
 
 // A display in memory for tests: its size and start-up mode are set by the test, and the
-// cells are read from TScreen::screenBuffer.
+// cells are read from TScreen::buffer.
 class TMemoryDisplay : public TDisplay {
 public:
     TMemoryDisplay(int width = 80, int height = 25, ushort mode = smCO80)

@@ -5,15 +5,12 @@
 
 ushort TScreen::startupMode = smCO80;
 ushort TScreen::screenMode = smCO80;
-ushort TScreen::screenWidth = 80;
-ushort TScreen::screenHeight = 25;
 Boolean TScreen::checkSnow = False;
 Boolean TScreen::clearOnSuspend = True;
 TPoint TScreen::shadowSize = {2, 1};
 Boolean TScreen::showMarkers = False;
-std::vector<ushort> TScreen::screenBuffer(80 * 25, makeCell(' ', 0x07));
-TDamage TScreen::damage(80, 25);
-TCursor TScreen::cursor;
+TScreenBuffer TScreen::buffer(80, 25);
+TCursor& TScreen::cursor = TScreen::buffer.cursor;
 
 namespace {
 std::unique_ptr<TDisplay> theDisplay;
@@ -65,14 +62,12 @@ void TScreen::setVideoMode(ushort mode) {
         cols = std::clamp(std::min(cols, avail.x), 1, 255);
         theDisplay->setMode(screenMode);
     }
-    screenWidth = ushort(cols);
-    screenHeight = ushort(rows);
-    clearScreen();
+    buffer.resize(cols, rows);
+    wholePending = true;
 }
 
 void TScreen::clearScreen() {
-    screenBuffer.assign(size_t(screenWidth) * screenHeight, makeCell(' ', 0x07));
-    damage.resize(screenWidth, screenHeight);
+    buffer.resize(buffer.width(), buffer.height());
     wholePending = true;
 }
 
@@ -106,10 +101,10 @@ bool TScreen::suspended() {
 
 void TScreen::flush() {
     if (!installed() || isSuspended) return;
-    theDisplay->render(screenBuffer.data(), screenWidth, screenHeight, cursor, wholePending,
-                       damage);
+    theDisplay->render(buffer.cells().data(), buffer.width(), buffer.height(), buffer.cursor,
+                       wholePending, buffer.damage());
     wholePending = false;
-    damage.clear();
+    buffer.damage().clear();
 }
 
 void TScreen::refit() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/core/point.h"
 #include "framework/core/types.h"
-#include "framework/screen/damage.h"
 #include "framework/screen/display.h"
+#include "framework/screen/screen_buffer.h"
 #include <memory>
 #include <vector>
 
@@ -15,18 +15,15 @@ enum : ushort { smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smFont8x8 = 0
 // in the high byte), shown through the installed display.
 class TScreen {
 public:
-    static ushort startupMode;  // the mode found when the display was taken
-    static ushort screenMode;   // the mode in force
-    static ushort screenWidth;  // columns in force (80, or fewer on a smaller display)
-    static ushort screenHeight; // rows in force (25 or 50, or fewer)
+    static ushort startupMode; // the mode found when the display was taken
+    static ushort screenMode;  // the mode in force
     static Boolean checkSnow;
     static Boolean clearOnSuspend; // clear the console when the display is given back
     static TPoint shadowSize;      // width (x) and height (y) of view shadows
     static Boolean showMarkers;    // mark selected items with characters (monochrome)
-    static std::vector<ushort> screenBuffer;
-    // The cells written since the last flush; whoever writes screenBuffer marks them.
-    static TDamage damage;
-    static TCursor cursor;
+    // The program's screen: 80 columns by 25 or 50 rows, or fewer on a smaller display.
+    static TScreenBuffer buffer;
+    static TCursor& cursor; // buffer's
 
     // Installs the display and event source used from now on (tests install memory ones).
     static void install(std::unique_ptr<TDisplay> display, std::unique_ptr<TEventSource> events);
@@ -64,5 +61,5 @@ public:
     // The display changed size: refit the screen in the same mode, repaint whole.
     static void refit();
 
-    static ushort& at(int x, int y) { return screenBuffer[size_t(y) * screenWidth + size_t(x)]; }
+    static ushort& at(int x, int y) { return buffer.at(x, y); }
 };

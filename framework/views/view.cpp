@@ -389,21 +389,14 @@ void passFrontViews(TView* target, TView* front, Span s, int x1, int x2, bool sh
 }
 
 void writeToScreen(const TView* top, Span s, int x1, int x2, bool shadowed) {
-    int y = s.y + top->origin.y;
-    if (y < 0 || y >= TScreen::screenHeight) return;
-    size_t expected = size_t(TScreen::screenWidth) * TScreen::screenHeight;
-    if (TScreen::screenBuffer.size() < expected || TScreen::damage.rows() <= y) return;
-    x1 = std::max(x1, -top->origin.x);
-    x2 = std::min(x2, TScreen::screenWidth - top->origin.x);
-    if (x1 >= x2) return;
-    ushort* to = &TScreen::at(x1 + top->origin.x, y);
+    TScreenBuffer& screen = top->screen();
     const ushort* from = s.cells + (x1 - s.bufX);
+    int x = x1 + top->origin.x;
+    int y = s.y + top->origin.y;
     if (shadowed)
-        for (int i = 0; i < x2 - x1; ++i)
-            to[i] = makeCell(cellChar(from[i]), TView::shadowAttr);
+        screen.putShadowed(x, y, from, x2 - x1, TView::shadowAttr);
     else
-        std::copy(from, from + (x2 - x1), to);
-    TScreen::damage.mark(y, x1 + top->origin.x, x2 + top->origin.x);
+        screen.put(x, y, from, x2 - x1);
 }
 
 // [x1, x2) of line s.y in v's own coordinates.
@@ -492,11 +485,19 @@ void TView::resetCursor() {
     }
     TPoint inOwner = cursor + origin;
     if (show && owner) show = owner->getExtent().contains(inOwner) && pointUncovered(this, inOwner);
+    TCursor& shown = screen().cursor;
     if (show) {
-        TScreen::cursor.pos = makeGlobal(cursor);
-        TScreen::cursor.insert = state & sfCursorIns;
+        shown.pos = makeGlobal(cursor);
+        shown.insert = state & sfCursorIns;
     }
-    TScreen::cursor.visible = show;
+    shown.visible = show;
+}
+
+TScreenBuffer& TView::screen() const {
+    const TView* root = this;
+    while (root->owner)
+        root = root->owner;
+    return root->ownScreen ? *root->ownScreen : TScreen::buffer;
 }
 
 void TView::setCursor(int x, int y) {

@@ -10,6 +10,7 @@
 #include "framework/views/view_constants.h"
 
 class TGroup;
+class TScreenBuffer;
 
 // The base of everything on screen: a rectangle in its owner, drawn through the owner chain
 // and clipped by the owners and by the views in front of it.
@@ -70,6 +71,12 @@ public:
     void writeLine(int x, int y, int w, int h, const void* buf);
     void writeLine(int x, int y, int w, int h, const TDrawBuffer& buf);
     void writeStr(int x, int y, const char* str, uchar color);
+    // The screen the view tree draws into, reached through the owner chain: its root's own,
+    // or the program's (TScreen::buffer) when the root has none.
+    TScreenBuffer& screen() const;
+    // Gives this view, as the root of a view tree, a screen of its own (null: the program's).
+    // The caller keeps screen alive while the tree draws.
+    void setScreen(TScreenBuffer* screen) { ownScreen = screen; }
 
     // Cursor.
     void blockCursor();
@@ -169,6 +176,9 @@ public:
     static Boolean& showMarkers; // TScreen::showMarkers
     static constexpr uchar shadowAttr = 0x08;
     static constexpr char specialChars[] = {'\xAF', '\xAE', '\x1A', '\x1B', ' ', ' '};
+
+private:
+    TScreenBuffer* ownScreen = nullptr; // a root's own screen (setScreen)
 };
 
 // Hands an event straight to receiver's handleEvent; returns the info pointer of the event

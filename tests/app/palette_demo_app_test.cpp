@@ -271,13 +271,13 @@ TEST_F(TallScreen, ToggleScreenSizeTwiceReturnsToTheStartingModeWithThePaletteKe
     EXPECT_EQ(TProgram::statusLine->origin.y, 24);
     sends(*app, cmToggleScreen);
     EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
-    EXPECT_EQ(TScreen::screenHeight, 50);
+    EXPECT_EQ(TScreen::buffer.height(), 50);
     EXPECT_EQ(TProgram::statusLine->origin.y, 49);
     EXPECT_EQ(TProgram::deskTop->size.y, 48);
     EXPECT_EQ(TProgram::appPalette, 3);
     sends(*app, cmToggleScreen);
     EXPECT_EQ(TScreen::screenMode, smCO80);
-    EXPECT_EQ(TScreen::screenHeight, 25);
+    EXPECT_EQ(TScreen::buffer.height(), 25);
     EXPECT_EQ(TProgram::statusLine->origin.y, 24);
     EXPECT_EQ(TProgram::appPalette, 3);
 }
@@ -289,7 +289,7 @@ protected:
 
 TEST_F(StartedOnTallScreen, TheStatusLineSitsOnTheLastRow) {
     start();
-    EXPECT_EQ(TScreen::screenHeight, 50);
+    EXPECT_EQ(TScreen::buffer.height(), 50);
     EXPECT_EQ(TProgram::statusLine->origin.y, 49);
     EXPECT_EQ(TProgram::menuBar->size.x, 80);
     EXPECT_EQ(TProgram::deskTop->getBounds(), TRect(0, 1, 80, 49));

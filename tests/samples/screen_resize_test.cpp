@@ -119,13 +119,13 @@ TEST_F(ScreenResize, SizesThatEndAtTheFirstLeaveTheScreenAsItWas) {
             Cells start;
             TCursor startCursor;
             auto keepStart = [&] {
-                start = TScreen::screenBuffer;
+                start = TScreen::buffer.cells();
                 startCursor = TScreen::cursor;
             };
             bool compared = false;
             auto compare = [&] {
-                EXPECT_EQ(TScreen::screenBuffer, start)
-                    << differences(start, TScreen::screenBuffer, TScreen::screenWidth);
+                EXPECT_EQ(TScreen::buffer.cells(), start)
+                    << differences(start, TScreen::buffer.cells(), TScreen::buffer.width());
                 EXPECT_EQ(TScreen::cursor.visible, startCursor.visible);
                 if (startCursor.visible) {
                     EXPECT_EQ(TScreen::cursor.pos, startCursor.pos);

@@ -52,9 +52,11 @@ bool sameName(std::string_view shown, std::string_view wanted) {
 }
 
 TScreenCells screenCells() {
-    TScreenCells picture{TScreen::screenWidth, TScreen::screenHeight, {}, TScreen::screenMode};
-    picture.cells.assign(TScreen::screenBuffer.begin(),
-                         TScreen::screenBuffer.begin() + ptrdiff_t(picture.width * picture.height));
+    TScreenCells picture{
+        TScreen::buffer.width(), TScreen::buffer.height(), {}, TScreen::screenMode};
+    picture.cells.assign(TScreen::buffer.cells().begin(),
+                         TScreen::buffer.cells().begin() +
+                             ptrdiff_t(picture.width * picture.height));
     return picture;
 }
 

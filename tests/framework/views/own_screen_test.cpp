@@ -1,0 +1,79 @@
+// View trees drawing into screens of their own: each root's views reach its screen through
+// the owner chain, and nothing reaches the program's screen or the other tree's.
+#include "framework/screen/screen.h"
+#include "framework/views/group.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+// A view that fills itself with one character in attribute 0x1E.
+class Filler : public TView {
+public:
+    Filler(const TRect& r, char c) : TView(r), fill(c) {}
+    void draw() override {
+        TDrawBuffer b;
+        b.moveChar(0, fill, 0x1E, size.x);
+        writeLine(0, 0, size.x, size.y, b);
+    }
+    char fill;
+};
+
+std::string row(const TScreenBuffer& screen, int y) {
+    std::string s;
+    for (int x = 0; x < screen.width(); ++x)
+        s += char(cellChar(screen.at(x, y)));
+    return s;
+}
+
+// A root group on a screen of its own, holding a two-cell filler at (1, 0) of the group.
+struct Tree {
+    Tree(TScreenBuffer& screen, TRect bounds, char c) : root(bounds) {
+        root.setScreen(&screen);
+        root.state |= sfVisible | sfExposed;
+        root.insert(new Filler(TRect(1, 0, 3, 1), c));
+    }
+    ~Tree() { root.shutDown(); }
+    TGroup root;
+};
+
+TEST(OwnScreen, TwoTreesDrawIntoTheirOwnScreens) {
+    TScreenBuffer left(6, 3), right(8, 2);
+    std::vector<ushort> program = TScreen::buffer.cells();
+    Tree a(left, TRect(1, 1, 5, 3), 'a');
+    Tree b(right, TRect(0, 0, 8, 2), 'b');
+    left.damage().clear();
+    right.damage().clear();
+
+    a.root.drawView();
+    b.root.drawView();
+
+    EXPECT_EQ(row(left, 0), "      ");
+    EXPECT_EQ(row(left, 1), "  aa  ");
+    EXPECT_EQ(row(right, 0), " bb     ");
+    EXPECT_EQ(cellAttr(left.at(2, 1)), 0x1E);
+    EXPECT_EQ(TScreen::buffer.cells(), program) << "the program's screen stays as it was";
+    // Each screen's damage holds what was written there, and nothing else.
+    EXPECT_GE(left.damage().row(0).begin, left.damage().row(0).end) << "row 0 is clean";
+    EXPECT_EQ(left.damage().row(1).begin, 2);
+    EXPECT_EQ(left.damage().row(1).end, 4);
+    EXPECT_EQ(right.damage().row(0).begin, 1);
+    EXPECT_EQ(right.damage().row(0).end, 3);
+    EXPECT_GE(right.damage().row(1).begin, right.damage().row(1).end) << "row 1 is clean";
+}
+
+TEST(OwnScreen, TheCursorGoesToTheTreesScreen) {
+    TScreenBuffer own(6, 3);
+    Tree t(own, TRect(1, 1, 5, 3), 'c');
+    TCursor program = TScreen::cursor;
+    TView* filler = t.root.first();
+    filler->options |= ofSelectable;
+    filler->state |= sfFocused;
+    t.root.state |= sfFocused;
+    filler->setCursor(1, 0);
+    filler->showCursor();
+    EXPECT_TRUE(own.cursor.visible);
+    EXPECT_EQ(own.cursor.pos, (TPoint{3, 1}));
+    EXPECT_EQ(TScreen::cursor.visible, program.visible);
+    EXPECT_EQ(TScreen::cursor.pos, program.pos);
+}
+} // namespace
