@@ -372,8 +372,9 @@ TInputDecoder::Parse TInputDecoder::decodeEscape(size_t& pos, TTimeMs now, bool 
     return p;
 }
 
-// ESC ESC: rxvt and older xterms send Alt+special key as ESC before the key's sequence. An
-// ESC before a mouse report or a paste, or before anything else, is the Esc key itself.
+// ESC ESC: rxvt and older xterms send Alt+special key as ESC before the key's sequence; GNU
+// screen sends Esc and the next key so (setGluedEscape). An ESC before a mouse report or a
+// paste, or before anything else, is the Esc key itself.
 TInputDecoder::Parse TInputDecoder::decodeDoubleEscape(size_t& pos, TTimeMs now, bool flush) {
     std::string_view rest = std::string_view(pending).substr(pos + 1);
     auto escKey = [&] {
@@ -389,8 +390,11 @@ TInputDecoder::Parse TInputDecoder::decodeDoubleEscape(size_t& pos, TTimeMs now,
         return flush ? escKey() : Parse::incomplete;
     if (rest.substr(0, pasteStart.size()) == pasteStart) return escKey();
     size_t inner = pos + 1;
-    Parse p = csi ? decodeCsi(inner, now, modAlt) : decodeSs3(inner, modAlt);
+    size_t before = events.size();
+    uchar mods = gluedEscape ? 0 : modAlt;
+    Parse p = csi ? decodeCsi(inner, now, mods) : decodeSs3(inner, mods);
     if (p == Parse::incomplete) return flush ? escKey() : Parse::incomplete;
+    if (gluedEscape) events.insert(events.begin() + std::ptrdiff_t(before), keyEvent(kbEsc, 0));
     pos = inner;
     return Parse::done;
 }

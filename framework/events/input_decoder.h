@@ -20,6 +20,11 @@ public:
     void setEscTimeout(TTimeUs timeout) { escTimeoutUs = timeout; }
     TTimeUs escTimeout() const { return escTimeoutUs; }
 
+    // Inside GNU screen, which holds a lone ESC back until the next key and sends the two
+    // together: an ESC glued to a complete key sequence (ESC ESC [21~) is the Esc key, then
+    // that key, instead of Alt with it. An ESC before a character stays Alt+character.
+    void setGluedEscape(bool glued) { gluedEscape = glued; }
+
     // Bytes that arrived at time now (microseconds on any steady clock).
     void feed(std::string_view bytes, TTimeUs now);
     // Time passed without input: ends a lone ESC, repeats evMouseAuto.
@@ -56,5 +61,6 @@ private:
     TTimeUs escTimeoutUs = defaultEscTimeoutUs;
     ushort lastShift = 0;
     bool inPaste = false;
+    bool gluedEscape = false;
     bool pasteAfterCr = false;
 };

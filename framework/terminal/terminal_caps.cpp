@@ -82,6 +82,9 @@ TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     // not say so. GNU screen does not, and its TERM is screen too: with STY set, screen may be
     // the nearer of the two (each passes the other's variable on), so only terminfo counts.
     caps.backgroundErase = env.terminfoBce || (!env.tmux.empty() && env.screenSession.empty());
+    // GNU screen, with mouse reporting on (as the program has it), holds a lone ESC until the
+    // next key comes; its TERM is screen or screen.* (tmux's too, where STY came from outside).
+    caps.gluedEscape = !env.screenSession.empty() && startsWith(env.term, "screen");
     // A TERM that terminfo does not know is taken for a colour terminal, unless it is empty
     // or dumb: nearly every terminal emulator in use has colours.
     bool terminfoColours = env.terminfoColors < 0 ? !(env.term.empty() || env.term == "dumb")

@@ -32,6 +32,7 @@ struct TTerminalCaps {
     bool utf8;              // the locale is UTF-8; otherwise only ASCII is sent
     bool repeats;           // the terminal repeats the last character (REP)
     bool backgroundErase;   // erases show the background in force (bce)
+    bool gluedEscape;       // GNU screen: a lone ESC comes glued to the next key
     TLineDrawingSet lineDrawing;
 };
 

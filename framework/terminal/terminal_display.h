@@ -23,6 +23,8 @@ public:
     void showBlankScreen() override;
     void waitForKey() override;
 
+    // What start-up found out about the terminal.
+    const TTerminalCaps& terminalCaps() const { return caps; }
     // The terminal shows something else now (after a stop): the next frame goes out whole.
     void invalidate() { renderer.invalidate(); }
 

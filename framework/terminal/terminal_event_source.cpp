@@ -20,6 +20,7 @@ TTerminalEventSource::TTerminalEventSource(std::shared_ptr<TTerminalDevice> devi
                                            TTerminalDisplay& display)
     : device(std::move(device)), display(display), knownSize(this->device->size()) {
     decoder.setEscTimeout(escDelayOfEnvironment());
+    decoder.setGluedEscape(display.terminalCaps().gluedEscape);
 }
 
 bool TTerminalEventSource::poll(TEvent& event) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +50,19 @@ std::string difference(const TmuxScreen& meant, const TmuxScreen& got) {
     return "";
 }
 
+// The program in GNU screen in a tmux session of its own: screen's sockets in the scratch
+// folder (it wants them private), and no detaching when the tmux around it goes, so that
+// nothing of it outlives the test.
+std::unique_ptr<TmuxSession> inGnuScreen(const ProgramScratch& scratch) {
+    fs::path sockets = scratch.folder / "screens";
+    fs::create_directory(sockets);
+    chmod(sockets.c_str(), 0700);
+    std::ofstream(scratch.folder / "screenrc") << "startup_message off\nautodetach off\n";
+    return std::make_unique<TmuxSession>(
+        "screen -U -c screenrc ./" + scratch.name,
+        TmuxOptions().workingDirectory(scratch.folder.string()).env("SCREENDIR", sockets.string()));
+}
+
 TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     ProgramScratch scratch(HUEDEMO_PATH);
     TmuxScreen meant;
@@ -57,15 +71,8 @@ TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
                              TmuxOptions().workingDirectory(scratch.folder.string()));
         meant = windowAndDialog(straight);
     }
-    // screen's sockets in the scratch folder (it wants them private), and no detaching when the
-    // tmux around it goes, so that nothing of it outlives the test.
-    fs::path sockets = scratch.folder / "screens";
-    fs::create_directory(sockets);
-    chmod(sockets.c_str(), 0700);
-    std::ofstream(scratch.folder / "screenrc") << "startup_message off\nautodetach off\n";
-    TmuxSession inScreen(
-        "screen -U -c screenrc ./" + scratch.name,
-        TmuxOptions().workingDirectory(scratch.folder.string()).env("SCREENDIR", sockets.string()));
+    std::unique_ptr<TmuxSession> session = inGnuScreen(scratch);
+    TmuxSession& inScreen = *session;
     TmuxScreen got = windowAndDialog(inScreen);
     // The dialog's gray and the desktop's colours are there to be compared.
     auto dialog = meant.find(dialogTitle);
@@ -73,5 +80,18 @@ TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     EXPECT_EQ(background(meant, dialog->first, dialog->second + 2), TmuxColor::indexed(7));
     EXPECT_EQ(difference(meant, got), "") << got.dump();
     inScreen.sendKeys({"M-x"});
+}
+
+// screen holds Esc back until the next key and sends both at once: Esc then F2 closes the
+// About box and opens a blue window, where Alt+F2 would do nothing in the box.
+TEST(GnuScreen, EscGluedToTheNextKeyIsEscThenThatKey) {
+    ProgramScratch scratch(HUEDEMO_PATH);
+    std::unique_ptr<TmuxSession> session = inGnuScreen(scratch);
+    ASSERT_TRUE(session->waitForText(aboutTitle)) << session->capture().dump();
+    session->sendKeys({"Escape", "F2"});
+    EXPECT_TRUE(session->waitFor([](const TmuxScreen& c) {
+        return !c.contains(aboutTitle) && c.contains("╔");
+    })) << session->capture().dump();
+    session->sendKeys({"M-x"});
 }
 } // namespace

@@ -25,8 +25,9 @@ std::vector<Key> keysOf(const std::vector<TEvent>& events) {
     return keys;
 }
 
-std::vector<Key> decodeKeys(std::string_view bytes) {
+std::vector<Key> decodeKeys(std::string_view bytes, bool gluedEscape = false) {
     TInputDecoder d;
+    d.setGluedEscape(gluedEscape);
     TTimeUs now = 1000;
     d.feed(bytes, now);
     return keysOf(decodeAll(d, now));
@@ -164,6 +165,44 @@ TEST(InputDecoder, EverySequenceDecodesTheSameSplitAtAnyByte) {
             d.advance(now);
             d.feed(std::string_view(c.bytes).substr(cut), now);
             EXPECT_EQ(keysOf(decodeAll(d, now)), c.keys) << c.what << ", cut at " << cut;
+        }
+    }
+}
+
+// Recorded in GNU screen 4.09 (mouse reporting on) inside tmux 3.3a: Esc, then a key a moment
+// later, arrive as one read. Where the rest is a complete key sequence it is Esc and that key;
+// before a character it stays Alt, as screen sends Alt+letter the same way.
+TEST(InputDecoder, InsideGnuScreenAnEscGluedToACompleteSequenceIsEscThenTheKey) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<Key> glued, alt; // inside screen, and elsewhere
+    } cases[] = {
+        {"Esc, F10", "\x1b\x1b[21~", {{kbEsc, 0}, {kbF10, 0}}, {{kbAltF10, kbAltShift}}},
+        {"Esc, Up", "\x1b\x1b[A", {{kbEsc, 0}, {kbUp, 0}}, {{kbUp, kbAltShift}}},
+        {"Esc, F1", "\x1b\x1bOP", {{kbEsc, 0}, {kbF1, 0}}, {{kbAltF1, kbAltShift}}},
+        {"Esc, Del", "\x1b\x1b[3~", {{kbEsc, 0}, {kbDel, 0}}, {{kbDel, kbAltShift}}},
+        {"Esc, Shift+F5",
+         "\x1b\x1b[15;2~",
+         {{kbEsc, 0}, {kbShiftF5, kbShift}},
+         {{kbAltF5, kbShift | kbAltShift}}},
+        {"Alt+x stays", "\x1bx", {{kbAltX, kbAltShift}}, {{kbAltX, kbAltShift}}},
+        {"Esc, Alt+x",
+         "\x1b\x1bx",
+         {{kbEsc, 0}, {kbAltX, kbAltShift}},
+         {{kbEsc, 0}, {kbAltX, kbAltShift}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeKeys(c.bytes, true), c.glued) << c.what;
+        EXPECT_EQ(decodeKeys(c.bytes, false), c.alt) << c.what << ", outside screen";
+        for (size_t cut = 1; cut < c.bytes.size(); ++cut) {
+            TInputDecoder d;
+            d.setGluedEscape(true);
+            TTimeUs now = 1000;
+            d.feed(std::string_view(c.bytes).substr(0, cut), now);
+            d.feed(std::string_view(c.bytes).substr(cut), now + 5);
+            now += 5;
+            EXPECT_EQ(keysOf(decodeAll(d, now)), c.glued) << c.what << ", cut at " << cut;
         }
     }
 }

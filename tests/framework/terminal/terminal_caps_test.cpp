@@ -135,3 +135,22 @@ TEST(TerminalCaps, BackgroundEraseWhereTerminfoOrTmuxSaysSo) {
         EXPECT_EQ(detectTerminalCaps(e).backgroundErase, c.erases) << c.what;
     }
 }
+
+// GNU screen glues a lone ESC to the next key: known by STY with screen's TERM.
+TEST(TerminalCaps, GluedEscapeInsideGnuScreen) {
+    const struct {
+        const char* term;
+        const char* sty;
+        bool glued;
+    } cases[] = {
+        {"screen", "1.pts-0.host", true},
+        {"screen.xterm-256color", "1.pts-0.host", true},
+        {"screen", "", false},
+        {"xterm-256color", "1.pts-0.host", false},
+    };
+    for (const auto& c : cases) {
+        TTerminalEnvironment e = env(c.term, 8);
+        e.screenSession = c.sty;
+        EXPECT_EQ(detectTerminalCaps(e).gluedEscape, c.glued) << c.term << " STY=" << c.sty;
+    }
+}
