@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TConfiguration read;
-    TTextFormError error;
+    TLineErrors error;
     if (!readTextForm(std::string_view(reinterpret_cast<const char*>(data), size), read, error))
         return 0;
     TConfiguration again;

@@ -253,7 +253,7 @@ TEST_F(Huepal, BadFilesAreRefusedWithTheirNameAndReason) {
         {"empty", "is empty"},
         {"short", "is no configuration file: it holds 100 bytes, not 640"},
         {"long", "is no configuration file: it holds 641 bytes, not 640"},
-        {"noise", "is no configuration file: it "},
+        {"noise", "is no configuration file: palette "},
         {"words", "line 1: unknown palette or setting 'a'"},
         {"huge", "is 3145728 bytes long, far more than a configuration or its text form"},
         {"folder", "is a folder, not a file"},

@@ -35,9 +35,9 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(HuepalTextForm, GivesBackTheSameConfiguration) {
     for (const TConfiguration& c : {builtInConfiguration(), edited()}) {
         TConfiguration read;
-        TTextFormError error;
-        ASSERT_TRUE(readTextForm(writeTextForm(c, programEntryNames()), read, error))
-            << error.line << ": " << error.reason;
+        TLineErrors errors;
+        ASSERT_TRUE(readTextForm(writeTextForm(c, programEntryNames()), read, errors))
+            << errors.describe("text");
         EXPECT_EQ(configurationBytes(read), configurationBytes(c));
     }
 }
@@ -66,9 +66,45 @@ TEST(HuepalTextForm, TakesAnyOrderCommentsBlankLinesAndLetterCaseOfColours) {
     lines.insert(lines.begin() + 3, "");
     lines.insert(lines.begin() + 3, "   # a comment");
     TConfiguration read;
-    TTextFormError error;
-    ASSERT_TRUE(readTextForm(joined(lines), read, error)) << error.line << ": " << error.reason;
+    TLineErrors errors;
+    ASSERT_TRUE(readTextForm(joined(lines), read, errors)) << errors.describe("text");
     EXPECT_EQ(read, edited());
+}
+
+// As an editor on another system may save it: a byte-order mark, CR LF line ends.
+TEST(HuepalTextForm, TakesAByteOrderMarkAndCrLf) {
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::string& line : linesOf(writeTextForm(edited(), programEntryNames())))
+        text += line + "\r\n";
+    TConfiguration read;
+    TLineErrors errors;
+    ASSERT_TRUE(readTextForm(text, read, errors)) << errors.describe("text");
+    EXPECT_EQ(read, edited());
+}
+
+// Every fault with its line, a fault in an entry's line not counted again as a missing entry,
+// and no more than a screenful.
+TEST(HuepalTextForm, ReportsEveryFaultWithItsLine) {
+    std::vector<std::string> lines = linesOf(writeTextForm(edited(), programEntryNames()));
+    lines[3] = "AllColor 2 - Red on Pink 44";
+    lines[9] = "AllColour 8 - Red on Red 44";
+    lines[634] = "screen-mode 9999";
+    TConfiguration read;
+    TLineErrors errors;
+    ASSERT_FALSE(readTextForm(joined(lines), read, errors));
+    EXPECT_EQ(errors.describe("scheme.txt"),
+              "scheme.txt: line 4: unknown colour 'Pink' in AllColor entry 2\n"
+              "scheme.txt: line 10: unknown palette or setting 'AllColour' (palettes: AllColor, "
+              "AllBlackWhite, AllMonochrome, AllOther_3; settings: screen-mode, selector)\n"
+              "scheme.txt: line 635: screen-mode takes one of 0002, 0003, 0007, 0102 or 0103, "
+              "not '9999'\n"
+              "scheme.txt: line 637: AllColor entry 8 is missing");
+
+    ASSERT_FALSE(readTextForm("selector 0\n", read, errors));
+    ASSERT_EQ(errors.all().size(), mostLineErrors);
+    EXPECT_EQ(errors.first().reason, "AllColor entry 1 is missing");
+    EXPECT_EQ(errors.describe("x").substr(errors.describe("x").rfind('\n') + 1),
+              "x: more faults follow; the first 20 are shown");
 }
 
 struct TRefusal {
@@ -98,10 +134,11 @@ TEST_P(HuepalTextFormRefusal, NamesTheLineAndTheReason) {
     TConfiguration read = edited();
     read.selector = 3;
     const TConfiguration before = read;
-    TTextFormError error;
-    EXPECT_FALSE(readTextForm(joined(lines), read, error));
-    EXPECT_EQ(error.line, r.reportedLine == -1 ? int(lines.size()) + 1 : r.reportedLine);
-    EXPECT_EQ(error.reason, r.reason);
+    TLineErrors errors;
+    EXPECT_FALSE(readTextForm(joined(lines), read, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.first().line, r.reportedLine == -1 ? int(lines.size()) + 1 : r.reportedLine);
+    EXPECT_EQ(errors.first().reason, r.reason);
     EXPECT_EQ(read, before) << "nothing changes";
 }
 
@@ -130,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"selector out of range", 636, "selector 4", 636,
                  "selector takes one of -1, 0, 1, 2, 3"},
         TRefusal{"mode out of range", 635, "screen-mode 10000", 635,
-                 "screen-mode takes one hexadecimal word 0000-FFFF"},
+                 "screen-mode takes one of 0002, 0003, 0007, 0102 or 0103, not '10000'"},
+        TRefusal{"mode no program saves", 635, "screen-mode 9999", 635,
+                 "screen-mode takes one of 0002, 0003, 0007, 0102 or 0103, not '9999'"},
+        TRefusal{"mode without value", 635, "screen-mode", 635,
+                 "screen-mode takes one of 0002, 0003, 0007, 0102 or 0103"},
         TRefusal{"mode twice", 0, "screen-mode 0003", 637,
                  "screen-mode is repeated (first on line 635)"},
         TRefusal{"control bytes quoted", 4, "\x01zz\x7f", 4,

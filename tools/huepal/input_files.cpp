@@ -17,7 +17,28 @@ constexpr off_t largestInput = 1 << 20;
     throw TInputError(path + ": " + reason);
 }
 
-std::string readWholeFile(const std::string& path) {
+std::string readStandardInput() {
+    std::string bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        bytes.append(buffer, n);
+        if (bytes.size() > size_t(largestInput))
+            refuse("standard input", "holds more than " + std::to_string(largestInput) +
+                                         " bytes, far more than a configuration or its text form");
+    }
+    if (std::ferror(stdin)) refuse("standard input", std::strerror(errno));
+    return bytes;
+}
+
+} // namespace
+
+std::string inputName(const std::string& path) {
+    return path == "-" ? "standard input" : path;
+}
+
+std::string readInput(const std::string& path) {
+    if (path == "-") return readStandardInput();
     struct stat status;
     if (stat(path.c_str(), &status) != 0) refuse(path, std::strerror(errno));
     if (S_ISDIR(status.st_mode)) refuse(path, "is a folder, not a file");
@@ -36,6 +57,8 @@ std::string readWholeFile(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
 // A configuration file starts with its first palette's length, 158, and holds control bytes
 // that no text form has: whatever does is read as a configuration file.
 bool looksBinary(std::string_view bytes) {
@@ -48,18 +71,19 @@ bool looksBinary(std::string_view bytes) {
 } // namespace
 
 TConfiguration loadConfiguration(const std::string& path) {
-    const std::string bytes = readWholeFile(path);
-    if (bytes.empty()) refuse(path, "is empty");
+    const std::string bytes = readInput(path);
+    const std::string name = inputName(path);
+    if (bytes.empty()) refuse(name, "is empty");
     TConfiguration configuration;
     if (looksBinary(bytes)) {
         std::string reason;
         if (!readConfiguration(bytes, configuration, reason))
-            refuse(path, "is no configuration file: it " + reason);
+            refuse(name, "is no configuration file: " +
+                             std::string(reason.rfind("holds", 0) == 0 ? "it " : "") + reason);
         return configuration;
     }
-    TTextFormError error;
-    if (!readTextForm(bytes, configuration, error))
-        refuse(path, "line " + std::to_string(error.line) + ": " + error.reason);
+    TLineErrors errors;
+    if (!readTextForm(bytes, configuration, errors)) throw TInputError(errors.describe(name));
     return configuration;
 }
 

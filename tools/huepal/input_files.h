@@ -11,8 +11,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The configuration in path: a configuration file (640 bytes, first byte 0x9E) or its text
-// form (huepal dump). Throws TInputError for anything else.
+// The whole content of path, or of standard input for "-". Throws TInputError when it cannot
+// be read or is far larger than any file huepal reads.
+std::string readInput(const std::string& path);
+// How messages name path: "standard input" for "-".
+std::string inputName(const std::string& path);
+
+// The configuration in path ("-" for standard input): a configuration file (640 bytes, first byte
+// 0x9E) or its text form (huepal dump). Throws TInputError for anything else, one line per fault.
 TConfiguration loadConfiguration(const std::string& path);
 
 // Writes bytes to path through the safe writer (a failure leaves an earlier file whole), or

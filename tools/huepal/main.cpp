@@ -3,6 +3,7 @@
 #include "colour/variant.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -12,8 +13,9 @@
 namespace {
 constexpr const char* version = "huepal 1.0";
 
-const std::array<const TCommand*, 6> commands = {&exportCommand, &renderCommand, &checkCommand,
-                                                 &dumpCommand,   &buildCommand,  &diffCommand};
+const std::array<const TCommand*, 7> commands = {&exportCommand, &importCommand, &renderCommand,
+                                                 &checkCommand,  &dumpCommand,   &buildCommand,
+                                                 &diffCommand};
 
 void printProgramHelp() {
     std::printf("usage: huepal COMMAND [ARGUMENTS]\n\n"
@@ -65,7 +67,14 @@ int runCommand(const TCommand& command, const std::vector<std::string>& args) {
         std::fprintf(stderr, "huepal %s: %s\nTry 'huepal %s --help'.\n", command.name.data(),
                      error.what(), command.name.data());
     } catch (const TInputError& error) {
-        std::fprintf(stderr, "huepal %s: %s\n", command.name.data(), error.what());
+        // One fault a line, each with the command's name, as a line-by-line reader expects.
+        const std::string text = error.what();
+        for (size_t at = 0; at <= text.size();) {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            std::fprintf(stderr, "huepal %s: %.*s\n", command.name.data(), int(end - at),
+                         text.data() + at);
+            at = end + 1;
+        }
     } catch (const std::exception& error) {
         // A fault of this program or its build, not of the user's input.
         std::fprintf(stderr, "huepal %s: cannot go on: %s\n", command.name.data(), error.what());

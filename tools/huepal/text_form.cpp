@@ -73,25 +73,23 @@ class TTextFormReader {
 public:
     explicit TTextFormReader(TConfiguration& configuration) : configuration(configuration) {}
 
-    bool read(std::string_view text, TTextFormError& error) {
+    bool read(std::string_view text, TLineErrors& errors) {
+        text = withoutByteOrderMark(text);
         size_t at = 0;
-        while (at < text.size() && ok) {
+        while (at < text.size()) {
             size_t end = text.find('\n', at);
             if (end == std::string_view::npos) end = text.size();
             ++lineNumber;
             readLine(text.substr(at, end - at));
             at = end + 1;
         }
-        if (ok) checkComplete();
-        if (!ok) error = {lineNumber, reason};
-        return ok;
+        checkComplete();
+        errors = found;
+        return found.empty();
     }
 
 private:
-    void fail(std::string why) {
-        ok = false;
-        reason = std::move(why);
-    }
+    void fail(std::string why) { found.add(lineNumber, std::move(why)); }
 
     void readLine(std::string_view line) {
         const std::vector<std::string_view> words = wordsOf(line);
@@ -108,6 +106,7 @@ private:
                  std::string(modeKey) + ", " + std::string(selectorKey) + ")");
     }
 
+    // Marks the line of what, so that a fault in it is not also reported as something missing.
     bool once(int& seenOn, std::string_view what) {
         if (seenOn) {
             fail(std::string(what) + " is repeated (first on line " + std::to_string(seenOn) + ")");
@@ -118,20 +117,22 @@ private:
     }
 
     void readMode(const std::vector<std::string_view>& words) {
-        long mode = 0;
-        if (words.size() != 2 || !number(words[1], 16, 0xFFFF, mode) || words[1].size() > 4)
-            return fail("screen-mode takes one hexadecimal word 0000-FFFF");
-        if (once(modeLine, modeKey)) configuration.screenMode = ushort(mode);
+        if (!once(modeLine, modeKey)) return;
+        const auto mode = words.size() == 2 ? screenModeNamed(words[1]) : std::nullopt;
+        if (!mode)
+            return fail("screen-mode takes one of " + std::string(screenModeWords) +
+                        (words.size() == 2 ? ", not " + quoted(words[1]) : std::string()));
+        configuration.screenMode = *mode;
     }
 
     void readSelector(const std::vector<std::string_view>& words) {
         long selector = 0;
         std::string_view word = words.size() == 2 ? words[1] : "";
         const bool negative = word.size() == 2 && word == "-1";
+        if (!once(selectorLine, selectorKey)) return;
         if (words.size() != 2 || (!negative && !number(word, 10, 3, selector)))
             return fail("selector takes one of -1, 0, 1, 2, 3");
-        if (once(selectorLine, selectorKey))
-            configuration.selector = short(negative ? -1 : selector);
+        configuration.selector = short(negative ? -1 : selector);
     }
 
     void readEntry(short k, const std::vector<std::string_view>& words) {
@@ -144,6 +145,7 @@ private:
             return fail(palette + " has no entry " + quoted(words[1]) + " (entries are 1-" +
                         std::to_string(applicationPaletteLength) + ")");
         const std::string entry = palette + " entry " + std::to_string(index);
+        if (!once(entryLines[size_t(k)][size_t(index)], entry)) return;
         const auto foreground = colourByName(words[words.size() - 4]);
         const auto background = colourByName(words[words.size() - 2]);
         if (!foreground || !background)
@@ -158,27 +160,25 @@ private:
             return fail("in " + entry + " the colours " + std::string(colourName(*foreground)) +
                         " on " + std::string(colourName(*background)) + " make " +
                         hex(attribute(*foreground, *background), 2) + ", not " + hex(byte, 2));
-        if (once(entryLines[size_t(k)][size_t(index)], entry))
-            configuration.palettes[size_t(k)][size_t(index - 1)] = uchar(byte);
+        configuration.palettes[size_t(k)][size_t(index - 1)] = uchar(byte);
     }
 
     void checkComplete() {
         ++lineNumber;
-        for (short k = 0; k < applicationPaletteCount && ok; ++k)
-            for (int index = 1; index <= applicationPaletteLength && ok; ++index)
+        for (short k = 0; k < applicationPaletteCount; ++k)
+            for (int index = 1; index <= applicationPaletteLength; ++index)
                 if (!entryLines[size_t(k)][size_t(index)])
                     fail(std::string(paletteNames[size_t(k)]) + " entry " + std::to_string(index) +
                          " is missing");
-        if (ok && !modeLine) fail("the screen-mode line is missing");
-        if (ok && !selectorLine) fail("the selector line is missing");
+        if (!modeLine) fail("the screen-mode line is missing");
+        if (!selectorLine) fail("the selector line is missing");
     }
 
     TConfiguration& configuration;
     std::array<std::array<int, applicationPaletteLength + 1>, applicationPaletteCount> entryLines{};
     int modeLine = 0, selectorLine = 0;
     int lineNumber = 0;
-    bool ok = true;
-    std::string reason;
+    TLineErrors found;
 };
 
 } // namespace
@@ -196,9 +196,20 @@ std::string writeTextForm(const TConfiguration& configuration, const TEntryNames
     return text;
 }
 
-bool readTextForm(std::string_view text, TConfiguration& configuration, TTextFormError& error) {
+bool readTextForm(std::string_view text, TConfiguration& configuration, TLineErrors& errors) {
     TConfiguration read;
-    if (!TTextFormReader(read).read(text, error)) return false;
+    if (!TTextFormReader(read).read(text, errors)) return false;
     configuration = read;
     return true;
+}
+
+bool isScreenMode(long mode) {
+    return mode == 0x0002 || mode == 0x0003 || mode == 0x0007 || mode == 0x0102 || mode == 0x0103;
+}
+
+std::optional<ushort> screenModeNamed(std::string_view word) {
+    long mode = 0;
+    if (word.size() > 4 || !number(word, 16, 0xFFFF, mode) || !isScreenMode(mode))
+        return std::nullopt;
+    return ushort(mode);
 }
