@@ -28,17 +28,19 @@ public:
 
 } // namespace
 
-THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder) {
-    TCapturedStream out, err;
+THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                     const std::string& input) {
+    TCapturedStream in, out, err;
+    writeFile(in.path, input);
     std::vector<char*> argv{const_cast<char*>(HUEPAL_PATH)};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        const int none = open("/dev/null", O_RDONLY);
-        if (none < 0 || chdir(folder.c_str()) != 0) _exit(127);
-        dup2(none, 0);
+        const int inputFd = open(in.path.c_str(), O_RDONLY);
+        if (inputFd < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        dup2(inputFd, 0);
         dup2(out.fd, 1);
         dup2(err.fd, 2);
         execv(argv[0], argv.data());

@@ -9,8 +9,9 @@ struct THuepalRun {
     std::string out, err;
 };
 
-// Runs the built huepal with args, folder its current directory, standard input empty.
-THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder);
+// Runs the built huepal with args, folder its current directory, input its standard input.
+THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                     const std::string& input = "");
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
