@@ -241,8 +241,9 @@ TmuxSession::TmuxSession(const std::string& command, TmuxOptions options)
     : socket(uniqueSocketName()), target(socket + ":0.0"), width(options.width),
       height(options.height) {
     // A UTF-8 locale unless the options set one, whatever the machine that runs the tests has.
+    // No history file: an interactive bash of a test would write its lines into the user's.
     std::string envPart = "env -u COLORTERM -u NO_COLOR -u HUEDEMO_ADAPTER -u LC_ALL -u LC_CTYPE "
-                          "LANG=C.UTF-8 TERM=" +
+                          "LANG=C.UTF-8 HISTFILE= TERM=" +
                           shellQuote(options.terminal);
     for (const auto& [name, value] : options.variables)
         envPart += " " + name + "=" + shellQuote(value);

@@ -100,7 +100,8 @@ public:
 
     // Starts `command` (run by /bin/sh) in a new detached session on a server of its own.
     // COLORTERM, NO_COLOR and HUEDEMO_ADAPTER are cleared and the locale is C.UTF-8 (LANG,
-    // without LC_ALL and LC_CTYPE) unless the options set them.
+    // without LC_ALL and LC_CTYPE) unless the options set them; HISTFILE is empty, so that no
+    // shell of a test writes the user's history.
     explicit TmuxSession(const std::string& command, TmuxOptions options = {});
     // Kills the server and with it the program.
     ~TmuxSession();

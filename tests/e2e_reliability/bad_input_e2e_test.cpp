@@ -1,5 +1,6 @@
 // Input no user would make: a megabyte of random bytes typed at the program, and a storm of
 // resizes down to a single cell. The program takes it all and still ends normally.
+#include "tests/e2e/fence.h"
 #include "tests/e2e_reliability/shell_run.h"
 #include <cstdlib>
 #include <iostream>
@@ -40,28 +41,6 @@ std::string randomTyping(std::mt19937& random, std::size_t size) {
     return bytes;
 }
 
-// The random keys may steer a file dialog anywhere and save there, and the suite may run as
-// root: the program runs in a mount namespace where every file system but the scratch folder
-// is read-only. The prefix for the program's command line, or empty where no namespace can be
-// made (neither root nor user namespaces).
-std::string fencedIn(const ProgramScratch& scratch) {
-    const std::string fence = scratch.script(
-        "fence",
-        "# $1: the folder left writable; the rest: the command.\n"
-        "folder=$1; shift\n"
-        "mount --bind \"$folder\" \"$folder\" || exit 97\n"
-        "awk '{print $5}' /proc/self/mountinfo | grep -v -E '^/(dev|proc|sys|run)(/|$)' |\n"
-        "  grep -v -x -F \"$folder\" | while read -r m; do\n"
-        "    mount -o remount,bind,ro \"$m\" 2>/dev/null\n"
-        "  done\n"
-        "if [ -w / ]; then exit 97; fi\n"
-        "exec \"$@\"\n");
-    const std::string user = geteuid() == 0 ? "" : " --map-root-user";
-    const std::string prefix = "unshare --mount --propagation private" + user + " " + fence + " " +
-                               scratch.folder.string();
-    return std::system((prefix + " true").c_str()) == 0 ? prefix : "";
-}
-
 bool running(int pid) {
     const char state = processState(pid);
     return state != '?' && state != 'Z';
@@ -72,9 +51,8 @@ bool running(int pid) {
 // The last run gets Alt+X.
 TEST(BadInput, AMegabyteOfRandomBytesThenAltXEndsNormally) {
     ProgramScratch scratch(HUEDEMO_PATH);
-    const std::string fence = fencedIn(scratch);
-    if (fence.empty())
-        GTEST_SKIP() << "no mount namespace to keep random saves inside the scratch folder";
+    // The keys may steer a file dialog anywhere and save there, and the suite may run as root.
+    const std::string fence = fencePrefix(scratch.folder);
     std::mt19937 random(20261223);
     constexpr std::size_t total = 1 << 20, chunk = 4096;
     std::size_t sent = 0;
@@ -85,6 +63,7 @@ TEST(BadInput, AMegabyteOfRandomBytesThenAltXEndsNormally) {
         // The DOS shell command, should the bytes reach it, starts a shell that ends at once.
         ASSERT_TRUE(run.start("", "SHELL=/bin/true " + fence)) << run->capture().dump();
         const int pid = run.programPid();
+        ASSERT_EQ(processUid(pid), fencedUid()) << "the program runs fenced";
         // Each chunk once the one before has been read, so that nothing waits behind the end.
         for (; sent < total && running(pid); sent += chunk) {
             const long before = bytesRead(pid);

@@ -2,6 +2,7 @@
 // Ctrl+Z with keys right behind it, every signal that ends a process, a signal while the DOS
 // shell runs. After each run: the tty modes (stty -g), the alternate screen, mouse reporting and
 // the cursor, and which processes are left.
+#include "tests/e2e/fence.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/e2e_app/program_scratch.h"
@@ -127,8 +128,10 @@ int closeAboutBox(TmuxSession& s, int parent) {
 // which a paste may still hold when the program has ended.
 class Wrapped {
 public:
-    // shellCommand: what the DOS shell runs, as a line of sh; none when empty.
-    explicit Wrapped(const std::string& shellCommand = "") : scratch(HUEDEMO_PATH) {
+    // shellCommand: what the DOS shell runs, as a line of sh; none when empty. fenced: the
+    // program runs fenced into the scratch folder (tests/e2e/fence.h), for random keys.
+    explicit Wrapped(const std::string& shellCommand = "", bool fenced = false)
+        : scratch(HUEDEMO_PATH), fence(fenced ? fencePrefix(scratch.folder) : "") {
         shell = shellCommand.empty() ? "" : scratch.script("shell.sh", shellCommand);
         launch("");
     }
@@ -138,8 +141,8 @@ public:
         session.reset();
         fs::remove(scratch.folder / "status");
         std::string script = scratch.script(
-            "run.sh", "trap '' INT QUIT\nulimit -c 0\nstty -g > before\n(" + setup + "\nexec ./" +
-                          scratch.name +
+            "run.sh", "trap '' INT QUIT\nulimit -c 0\nstty -g > before\n(" + setup + "\nexec " +
+                          fence + " ./" + scratch.name +
                           ")\ns=$?\nstty -g > after\necho $s > status.new\nmv status.new "
                           "status\nexec sleep 600\n");
         TmuxOptions options;
@@ -162,6 +165,7 @@ public:
     }
 
     ProgramScratch scratch;
+    std::string fence;
     std::string shell;
     std::unique_ptr<TmuxSession> session;
     int pid = -1;
@@ -171,14 +175,17 @@ public:
 // each command at its next prompt.
 class InShell {
 public:
-    // sttySetting: a tty setting the shell starts with.
-    explicit InShell(const std::string& sttySetting = "") : scratch(HUEDEMO_PATH) {
+    // sttySetting: a tty setting the shell starts with. fenced: the shell, and the program with
+    // it, runs fenced into the scratch folder (tests/e2e/fence.h), for random keys.
+    explicit InShell(const std::string& sttySetting = "", bool fenced = false)
+        : scratch(HUEDEMO_PATH) {
         TmuxOptions options;
         options.workingDirectory(scratch.folder.string()).env("SHELL", "");
+        const std::string fence = fenced ? fencePrefix(scratch.folder) + " " : "";
         session = std::make_unique<TmuxSession>(
             (sttySetting.empty() ? "" : "stty " + sttySetting + "; ") +
-                "PS1='$ ' PROMPT_COMMAND='echo $? >> statuses' exec bash --norc --noprofile "
-                "--noediting -i",
+                "PS1='$ ' PROMPT_COMMAND='echo $? >> statuses' exec " + fence +
+                "bash --norc --noprofile --noediting -i",
             options);
     }
 
@@ -278,8 +285,9 @@ struct Race {
     // The paste of the given run.
     std::function<std::string(int)> paste;
     // The signal the paste's keys raise on a cooked terminal; 0 for random bytes, whose keys
-    // may do anything the program offers (Alt+X among them).
+    // may do anything the program offers (Alt+X among them), so that they run fenced.
     int keySignal;
+    bool random() const { return keySignal == 0; }
 };
 void PrintTo(const Race& r, std::ostream* os) {
     *os << r.name;
@@ -304,8 +312,11 @@ const Race races[] = {
 // Without job control the kernel discards every stop: the program runs on, with the terminal
 // its own, and the Ctrl+\ and Ctrl+C behind each Ctrl+Z are only keys. Then SIGTERM ends it.
 void raceWithoutJobControl(const Race& race, int run) {
-    Wrapped w;
+    Wrapped w("", race.random());
     ASSERT_TRUE(w.start()) << w.session->capture().dump();
+    if (race.random()) {
+        ASSERT_EQ(processUid(w.pid), fencedUid()) << "the program runs fenced";
+    }
     const std::string bytes = race.paste(run);
     // Each Ctrl+Z is a signal, not a byte to read.
     const long toRead = long(bytes.size() - size_t(std::count(bytes.begin(), bytes.end(), '\x1a')));
@@ -332,8 +343,11 @@ void raceWithoutJobControl(const Race& race, int run) {
 // With job control the first Ctrl+Z stops the program, or a key behind it, once the terminal
 // is cooked again, ends it by its signal; the rest of the paste goes to the shell.
 void raceInAShell(const Race& race, int run) {
-    InShell sh;
+    InShell sh("", race.random());
     ASSERT_TRUE(sh.start()) << sh.session->capture().dump();
+    if (race.random()) {
+        ASSERT_EQ(processUid(sh.pid), fencedUid()) << "the program runs fenced";
+    }
     sh.session->paste(race.paste(run));
     std::optional<int> status = sh.waitForStatus();
     ASSERT_TRUE(status.has_value()) << sh.session->capture().dump();
@@ -352,7 +366,7 @@ void raceInAShell(const Race& race, int run) {
 // program with the terminal restored.
 void raceAtFg(const Race& race, int) {
     // With noflsh the fg line stays in the input when the keys behind it raise signals.
-    InShell sh("noflsh");
+    InShell sh("noflsh", race.random());
     ASSERT_TRUE(sh.start()) << sh.session->capture().dump();
     sh.session->sendKeys({"C-z"});
     ASSERT_EQ(sh.waitForStatus(), 128 + SIGTSTP) << sh.session->capture().dump();
@@ -415,7 +429,7 @@ TEST(CtrlZWithoutJobControl, LeavesTheScreenAsItWas) {
 // process group and stops at a Ctrl+Z at once (as make, or sh -c, does).
 struct Launch {
     const char* name;
-    std::string wrapper; // a line of sh running the program, its $1; empty for none
+    std::string wrapper;  // a line of sh running the program, its $1; empty for none
     std::string atTheEnd; // what the wrapper writes once the program has ended
 };
 void PrintTo(const Launch& l, std::ostream* os) {
@@ -448,7 +462,8 @@ TEST_P(StopAndFg, GivesTheShellItsTerminalAndTheProgramRepaintsAtEachFg) {
         // meanwhile would meet the program's stop of its group and see the job stop again.
         ASSERT_TRUE(sh.session->waitFor([&](const TmuxScreen&) {
             return processState(sh.pid) == 'T';
-        })) << "state " << processState(sh.pid);
+        })) << "state "
+            << processState(sh.pid);
         sh.session->sendLiteral("fg");
         sh.session->sendKeys({"Enter"});
         // Entering the alternate screen clears it: the menu bar is there once repainted.
