@@ -258,4 +258,17 @@ TEST_F(Huepal, AFailedWriteLeavesTheEarlierFileWhole) {
     EXPECT_EQ(readFile(small / "PALETTE.DEF"), "the earlier export");
 }
 
+// What the system refuses a write is an error like any other: said, exit code 2, no file left.
+TEST_F(Huepal, AFileTooLargeOrAReaderGoneIsSaidWithExitCode2) {
+    const THuepalRun large = runHuepal({"render", "--screen", "about", "-o", "about.svg"},
+                                       folder.path(), "", {.fileSize = 1024});
+    EXPECT_EQ(large.status, 2);
+    EXPECT_EQ(large.err, "huepal render: about.svg: File too large\n");
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{});
+
+    const THuepalRun gone = runHuepal({"dump"}, folder.path(), "", {.outputReaderGone = true});
+    EXPECT_EQ(gone.status, 2);
+    EXPECT_EQ(gone.err, "huepal dump: standard output: Broken pipe\n");
+}
+
 } // namespace

@@ -29,7 +29,7 @@ public:
 } // namespace
 
 THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder,
-                     const std::string& input) {
+                     const std::string& input, const THuepalLimits& limits) {
     TCapturedStream in, out, err;
     writeFile(in.path, input);
     std::vector<char*> argv{const_cast<char*>(HUEPAL_PATH)};
@@ -41,8 +41,16 @@ THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem
         const int inputFd = open(in.path.c_str(), O_RDONLY);
         if (inputFd < 0 || chdir(folder.c_str()) != 0) _exit(127);
         dup2(inputFd, 0);
-        dup2(out.fd, 1);
+        int pipeEnds[2];
+        if (limits.outputReaderGone && pipe(pipeEnds) == 0) {
+            close(pipeEnds[0]);
+            dup2(pipeEnds[1], 1);
+        } else {
+            dup2(out.fd, 1);
+        }
         dup2(err.fd, 2);
+        const rlimit fileSize{limits.fileSize, limits.fileSize};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -2,6 +2,7 @@
 // huepal as a user runs it: the executable of the build in a folder of the test's choosing.
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 struct THuepalRun {
@@ -9,9 +10,15 @@ struct THuepalRun {
     std::string out, err;
 };
 
+// What the run's surroundings refuse it.
+struct THuepalLimits {
+    rlim_t fileSize = RLIM_INFINITY; // bytes of any one file it writes (ulimit -f)
+    bool outputReaderGone = false;   // standard output is a pipe nobody reads any more
+};
+
 // Runs the built huepal with args, folder its current directory, input its standard input.
 THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder,
-                     const std::string& input = "");
+                     const std::string& input = "", const THuepalLimits& limits = {});
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);

@@ -4,11 +4,19 @@
 #include "tests/app/scratch.h"
 #include "tests/support/small_file_system.h"
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <pwd.h>
 #include <set>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +91,223 @@ TEST(AtomicFile, ASymbolicLinkStaysAndItsFileIsReplaced) {
     EXPECT_EQ(readFile(folder / "schemes" / "real.CFG"), newBytes);
 }
 
+struct stat statusOf(const fs::path& path) {
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    return status;
+}
+
+// Where a target of some kind is set up, and what it is to become.
+struct TargetPlace {
+    TScratchFolder scratch{"huedemo-atomic"};
+    fs::path folder = scratch.path();
+    std::string unavailable; // why the kind cannot be made by this user
+    struct stat before {};
+    int readerFd = -1; // the reading end of a FIFO
+    ~TargetPlace() {
+        if (readerFd >= 0) close(readerFd);
+    }
+    fs::path oldFile(const std::string& name = "huedemo.CFG") {
+        writeFile(folder / name, oldBytes);
+        before = statusOf(folder / name);
+        return folder / name;
+    }
+};
+
+struct TargetKind {
+    const char* name;
+    fs::path (*arrange)(TargetPlace& place);
+    const char* reason; // nullptr: written
+    // What the target and the folder are afterwards.
+    void (*expect)(TargetPlace& place, const fs::path& path);
+};
+void PrintTo(const TargetKind& k, std::ostream* os) {
+    *os << k.name;
+}
+
+uid_t nobodyId() {
+    const passwd* nobody = getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+gid_t nogroupId() {
+    const group* nogroup = getgrnam("nogroup");
+    return nogroup ? nogroup->gr_gid : 65534;
+}
+
+const TargetKind targetKinds[] = {
+    {"RegularFile", [](TargetPlace& place) { return place.oldFile(); }, nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_EQ(readFile(path), newBytes);
+         EXPECT_NE(statusOf(path).st_ino, place.before.st_ino) << "replaced through a rename";
+     }},
+    // Only root can give a file a group it is not in; the rename keeps it.
+    {"RegularFileOfAnotherGroup",
+     [](TargetPlace& place) {
+         const fs::path file = place.oldFile();
+         if (chown(file.c_str(), geteuid(), nogroupId()) != 0) place.unavailable = "chown";
+         place.before = statusOf(file);
+         return file;
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_EQ(readFile(path), newBytes);
+         EXPECT_EQ(statusOf(path).st_gid, place.before.st_gid);
+     }},
+    {"CharacterDevice",
+     [](TargetPlace& place) {
+         // The null device's numbers, made in the scratch folder.
+         if (mknod((place.folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+             place.unavailable = std::string("mknod: ") + std::strerror(errno);
+         return place.folder / "null";
+     },
+     nullptr,
+     [](TargetPlace&, const fs::path& path) { EXPECT_TRUE(S_ISCHR(statusOf(path).st_mode)); }},
+    {"FifoWithAReader",
+     [](TargetPlace& place) {
+         mkfifo((place.folder / "fifo").c_str(), 0666);
+         place.readerFd = open((place.folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+         return place.folder / "fifo";
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_TRUE(S_ISFIFO(statusOf(path).st_mode));
+         std::string got(newBytes.size() + 1, '\0');
+         const ssize_t n = read(place.readerFd, got.data(), got.size());
+         EXPECT_EQ(got.substr(0, size_t(std::max<ssize_t>(n, 0))), newBytes) << "the reader's";
+     }},
+    // Nobody would ever read it: refused at once rather than waited for.
+    {"FifoWithoutAReader",
+     [](TargetPlace& place) {
+         mkfifo((place.folder / "fifo").c_str(), 0666);
+         return place.folder / "fifo";
+     },
+     "No such device or address",
+     [](TargetPlace&, const fs::path& path) { EXPECT_TRUE(S_ISFIFO(statusOf(path).st_mode)); }},
+    {"Socket",
+     [](TargetPlace& place) {
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string path = (place.folder / "socket").string();
+         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+         bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         close(fd);
+         return place.folder / "socket";
+     },
+     "Is a socket",
+     [](TargetPlace&, const fs::path& path) { EXPECT_TRUE(S_ISSOCK(statusOf(path).st_mode)); }},
+    {"Folder",
+     [](TargetPlace& place) {
+         fs::create_directory(place.folder / "folder.CFG");
+         return place.folder / "folder.CFG";
+     },
+     "Is a directory", [](TargetPlace&, const fs::path& path) { EXPECT_TRUE(fs::is_empty(path)); }},
+    {"SymbolicLink",
+     [](TargetPlace& place) {
+         place.oldFile("real.CFG");
+         fs::create_symlink("real.CFG", place.folder / "link.CFG");
+         return place.folder / "link.CFG";
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_TRUE(fs::is_symlink(path));
+         EXPECT_EQ(readFile(place.folder / "real.CFG"), newBytes);
+     }},
+    {"DanglingSymbolicLink",
+     [](TargetPlace& place) {
+         fs::create_directory(place.folder / "schemes");
+         fs::create_symlink("schemes/made.CFG", place.folder / "link.CFG");
+         return place.folder / "link.CFG";
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_TRUE(fs::is_symlink(path));
+         EXPECT_EQ(readFile(place.folder / "schemes" / "made.CFG"), newBytes);
+     }},
+    {"FileWithASecondName",
+     [](TargetPlace& place) {
+         const fs::path file = place.oldFile();
+         fs::create_hard_link(file, place.folder / "second.CFG");
+         return file;
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_EQ(readFile(place.folder / "second.CFG"), newBytes);
+         EXPECT_EQ(statusOf(path).st_ino, place.before.st_ino) << "written in place";
+         EXPECT_EQ(statusOf(path).st_nlink, 2u);
+     }},
+    {"FileOfAnotherOwner",
+     [](TargetPlace& place) {
+         const fs::path file = place.oldFile();
+         if (geteuid() != 0) place.unavailable = "only root writes a file of another owner";
+         chown(file.c_str(), nobodyId(), nogroupId());
+         place.before = statusOf(file);
+         return file;
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path& path) {
+         EXPECT_EQ(readFile(path), newBytes);
+         EXPECT_EQ(statusOf(path).st_uid, place.before.st_uid);
+         EXPECT_EQ(statusOf(path).st_gid, place.before.st_gid);
+     }},
+    // For root as for everyone: the mark is the user's word that the file stays as it is.
+    {"WriteProtectedFile",
+     [](TargetPlace& place) {
+         const fs::path file = place.oldFile();
+         chmod(file.c_str(), 0444);
+         return file;
+     },
+     "Read-only file",
+     [](TargetPlace&, const fs::path& path) {
+         EXPECT_EQ(readFile(path), oldBytes);
+         EXPECT_EQ(modeOf(path), 0444u);
+     }},
+    // The temporary name does not grow with the target's.
+    {"NameOf255Bytes", [](TargetPlace& place) { return place.folder / std::string(255, 'n'); },
+     nullptr, [](TargetPlace&, const fs::path& path) { EXPECT_EQ(readFile(path), newBytes); }},
+};
+
+class AtomicFileTarget : public testing::TestWithParam<TargetKind> {};
+
+TEST_P(AtomicFileTarget, IsWrittenOrRefusedByItsKindAndNoTemporaryFileStays) {
+    TargetPlace place;
+    const fs::path path = GetParam().arrange(place);
+    if (!place.unavailable.empty()) GTEST_SKIP() << place.unavailable;
+    auto namesBefore = namesIn(place.folder);
+    if (GetParam().reason == nullptr && !fs::exists(fs::symlink_status(path)))
+        namesBefore.insert(path.filename().string());
+
+    std::string reason;
+    const bool written = writeFileAtomically(path.string(), newBytes, reason);
+    EXPECT_EQ(written, GetParam().reason == nullptr) << reason;
+    EXPECT_EQ(reason, GetParam().reason ? GetParam().reason : "");
+    GetParam().expect(place, path);
+    EXPECT_EQ(namesIn(place.folder), namesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AtomicFileTarget, testing::ValuesIn(targetKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A process that has ended, whose number no process has for the moment.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(AtomicFile, ASaveRemovesTheTemporaryFilesOfEndedSavesAndLeavesTheRest) {
+    TScratchFolder folder("huedemo-atomic");
+    const std::string stale = ".huedemo-" + std::to_string(endedProcess()) + "-0.tmp";
+    const std::string living = ".huedemo-" + std::to_string(getppid()) + "-0.tmp";
+    for (const std::string& name : {stale, living, std::string(".huedemo-notes.tmp")})
+        writeFile(folder / name, "left by a save");
+    std::string reason;
+    ASSERT_TRUE(writeFileAtomically((folder / "huedemo.CFG").string(), newBytes, reason)) << reason;
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::set<std::string>{"huedemo.CFG", living, ".huedemo-notes.tmp"}));
+}
+
 // Where a fault is set up: a scratch folder, or a small file system where the fault needs one.
 struct FaultPlace {
     TScratchFolder scratch{"huedemo-atomic"};
@@ -107,6 +332,8 @@ struct Refusal {
     fs::path (*arrange)(FaultPlace& place);
     int error;
     bool oldFileExists;
+    // Also in place, for a file with a second name: its old bytes go back.
+    bool inPlace = false;
 };
 void PrintTo(const Refusal& r, std::ostream* os) {
     *os << r.name;
@@ -121,14 +348,7 @@ const Refusal refusals[] = {
      EISDIR, false},
     {"FolderIsMissing", [](FaultPlace& place) { return place.folder / "missing" / "huedemo.CFG"; },
      ENOENT, false},
-    {"FileIsWriteProtected",
-     [](FaultPlace& place) {
-         if (geteuid() == 0) place.skip = "root may write a write-protected file";
-         const fs::path file = place.writeOldFile();
-         chmod(file.c_str(), 0444);
-         return file;
-     },
-     EACCES, true},
+
     // Root passes any permission bits; a read-only mount stops it too.
     {"FolderIsReadOnly",
      [](FaultPlace& place) {
@@ -150,6 +370,16 @@ const Refusal refusals[] = {
          return file;
      },
      ENOSPC, true},
+    // Written in place, the new bytes run out of room halfway: the old ones are put back.
+    {"FileWithASecondNameOnAFullFileSystem",
+     [](FaultPlace& place) {
+         if (!place.moveToSmallFileSystem()) return fs::path();
+         const fs::path file = place.writeOldFile();
+         fs::create_hard_link(file, place.folder / "second.CFG");
+         place.small.fill();
+         return file;
+     },
+     ENOSPC, true, true},
 };
 
 class AtomicFileRefusal : public testing::TestWithParam<Refusal> {};
@@ -160,11 +390,16 @@ TEST_P(AtomicFileRefusal, LeavesTheOldFileAndNoTemporaryFile) {
     if (!place.skip.empty()) GTEST_SKIP() << place.skip;
     const auto namesBefore = namesIn(place.folder);
 
+    // More than the page the old bytes hold, which a file system may have room for.
+    const std::string bytes = GetParam().inPlace ? std::string(1 << 16, 'n') : newBytes;
     std::string reason;
-    EXPECT_FALSE(writeFileAtomically(path.string(), newBytes, reason));
+    EXPECT_FALSE(writeFileAtomically(path.string(), bytes, reason));
     EXPECT_EQ(reason, std::strerror(GetParam().error));
     if (GetParam().oldFileExists) {
         EXPECT_EQ(readFile(path), oldBytes);
+    }
+    if (GetParam().inPlace) {
+        EXPECT_EQ(readFile(place.folder / "second.CFG"), oldBytes);
     }
     EXPECT_EQ(namesIn(place.folder), namesBefore);
     if (fs::is_directory(path)) {

@@ -1,6 +1,8 @@
 #pragma once
 // A file system of a few kilobytes for the tests of failing writes: a tmpfs mounted on a new
-// folder under /tmp (only root may mount one), unmounted and removed when the object goes.
+// folder under /tmp (only root may mount one), unmounted and removed when the object goes. The
+// mount is made in a mount namespace of the test process's own, which the programs it starts
+// afterwards share: a crash leaves no mount on the machine.
 //
 //   TSmallFileSystem fs;
 //   if (!fs.mounted()) GTEST_SKIP() << fs.whyNotMounted();

@@ -5,6 +5,7 @@
 #include "tools/huepal/input_files.h"
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -85,6 +86,11 @@ int runCommand(const TCommand& command, const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write that fails says so and ends with code 2: a pipe's reader gone (EPIPE), a file
+    // past ulimit -f (EFBIG), rather than a silent death by the signal that leaves the
+    // temporary file behind.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         printProgramHelp();
