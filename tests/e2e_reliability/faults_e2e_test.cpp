@@ -88,6 +88,17 @@ TEST(Faults, OnAFullFileSystemSaveAndExportSayWhyAndTheOldFilesStay) {
     run.expectTerminalRestored();
 }
 
+// The temporary files of saves in folder (".huedemo-<pid>-<n>.tmp").
+std::vector<std::string> temporaryFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".huedemo-") && name.ends_with(".tmp"))
+            names.push_back(entry.path().string());
+    }
+    return names;
+}
+
 TEST(Faults, AKillInTheMiddleOfASaveLeavesTheOldFileWhole) {
     ProgramScratch scratch(HUEDEMO_PATH);
     const fs::path config = scratch.folder / "huedemo.CFG";
@@ -114,10 +125,7 @@ TEST(Faults, AKillInTheMiddleOfASaveLeavesTheOldFileWhole) {
     run->sendKeys({"Enter"});
     ASSERT_TRUE(run->waitFor([pid](const TmuxScreen&) { return processState(pid) == 'T'; }))
         << "the save never reached the replacement";
-    std::vector<std::string> temporary;
-    for (const auto& entry : fs::directory_iterator(scratch.folder))
-        if (entry.path().filename().string().rfind("huedemo.CFG.tmp", 0) == 0)
-            temporary.push_back(entry.path().string());
+    const std::vector<std::string> temporary = temporaryFiles(scratch.folder);
     ASSERT_EQ(temporary.size(), 1u);
     EXPECT_EQ(fs::file_size(temporary[0]), 640u) << "the new record was written in full";
     EXPECT_NE(readFile(temporary[0]), saved);
@@ -125,6 +133,15 @@ TEST(Faults, AKillInTheMiddleOfASaveLeavesTheOldFileWhole) {
     kill(pid, SIGKILL);
     EXPECT_EQ(run.endStatus(), 128 + SIGKILL);
     EXPECT_EQ(readFile(config), saved) << "the old file is whole";
+
+    // The next save into the folder clears what the killed one left.
+    ShellRun next(scratch);
+    ASSERT_TRUE(next.start()) << next->capture().dump();
+    ASSERT_TRUE(next.closeAboutBox());
+    ASSERT_TRUE(saveConfiguration(next, config)) << next->capture().dump();
+    EXPECT_TRUE(next->waitFor([&](const TmuxScreen&) {
+        return temporaryFiles(scratch.folder).empty();
+    })) << temporaryFiles(scratch.folder).front();
 }
 
 } // namespace

@@ -166,10 +166,18 @@ TEST_F(Configuration, AFileThatDoesNotOpenFromTheMenuChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(configFileName)) << "loading never creates";
 }
 
+// Write protection does not bind root: for root the file lies on a read-only mount too.
 TEST_F(Configuration, AWriteProtectedFileIsNotLoaded) {
-    if (geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
+    TSmallFileSystem small;
+    if (geteuid() == 0) {
+        ASSERT_TRUE(small.mounted()) << small.whyNotMounted();
+        useConfigFile((small / "huedemo.CFG").string());
+    }
     writeConfig(configurationRecord(markedPalettes(), smCO80, 1));
     chmod(configFileName, 0444);
+    if (geteuid() == 0) {
+        ASSERT_TRUE(small.makeReadOnly());
+    }
     expectErrorBox("Could not open configuration file: ");
     startQuietly();
     EXPECT_TRUE(allBuiltIn());

@@ -1,5 +1,6 @@
 #include "framework/streams/fpstream.h"
 #include "framework/streams/memstream.h"
+#include "tests/support/small_file_system.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -173,10 +174,18 @@ TEST_F(FileModes, AnInputOnlyStreamReadsAndNeverWrites) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
+// Permissions do not bind the super-user: for root the file lies on a read-only mount too.
 TEST_F(FileModes, AnInputOnlyStreamOpensAFileThatCannotBeWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    TSmallFileSystem small;
+    if (geteuid() == 0) {
+        ASSERT_TRUE(small.mounted()) << small.whyNotMounted();
+        file = (small / "data.bin").string();
+    }
     makeFile("abc");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    if (geteuid() == 0) {
+        ASSERT_TRUE(small.makeReadOnly());
+    }
     EXPECT_FALSE(fpstream(file.c_str(), 0xA1).good());
     EXPECT_TRUE(ifpstream(file.c_str()).good());
 }
