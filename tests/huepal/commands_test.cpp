@@ -184,9 +184,14 @@ TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
         {{"render", "--screen", "about", "--size", "80x43"},
          "huepal render: --size takes 80x25 or 80x50, not '80x43'"},
         {{"render", "--screen", "about", "--format", "png"},
-         "huepal render: --format takes svg, html or ansi, not 'png'"},
+         "huepal render: --format takes svg, html, ansi or cells, not 'png'"},
         {{"render", "--screen", "menus", "--menu", "File"},
          "huepal render: the menu bar has no menu \"File\""},
+        {{"watch"}, "huepal watch: a file is missing"},
+        {{"watch", "-"}, "huepal watch: standard input ('-') cannot be watched: name a file"},
+        {{"watch", "none.CFG"}, "huepal watch: none.CFG: No such file or directory"},
+        {{"watch", "none.CFG", "--vision", "red"}, "huepal watch: --vision takes normal,"},
+        {{"watch", "none.CFG", "--screen", "desk"}, "huepal watch: --screen takes about,"},
         {{"check", "--variant", "y"}, "huepal check: --variant takes x (huedemox) or huedemo"},
     };
     for (const auto& [args, message] : cases) {
@@ -196,6 +201,19 @@ TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
         EXPECT_EQ(run.out, "") << message;
     }
     EXPECT_TRUE(filesInFolder().empty());
+}
+
+TEST_F(Huepal, WatchRefusesAFileThatDoesNotDrawAndAnythingButATerminal) {
+    writeFile(folder / "bad.txt", "AllColor 1 nonsense\n");
+    THuepalRun run = huepal({"watch", "bad.txt"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("huepal watch: bad.txt: line 1: ", 0), 0u) << run.err;
+    writeFile(folder / "good.CFG", configurationBytes(builtInConfiguration()));
+    run = huepal({"watch", "good.CFG"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("huepal watch: standard input and output must be a terminal", 0), 0u)
+        << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 // Files that hold no configuration, for every command that reads one.

@@ -1,5 +1,6 @@
 // How pictures show cells on each adapter, and the colours of ANSI pictures at each depth.
 #include "framework/screen/screen.h"
+#include "tools/huepal/cell_stream.h"
 #include "tools/huepal/pictures.h"
 #include <gtest/gtest.h>
 
@@ -68,6 +69,25 @@ TEST(SvgPicture, AnUnderlineIsALineUnderTheRun) {
         << svg;
     const std::string html = htmlPicture(oneRow({cell('a', 0x01)}, smMono));
     EXPECT_NE(html.find("text-decoration:underline"), std::string::npos) << html;
+}
+
+} // namespace
+
+namespace {
+
+TEST(CellBytes, ReadBackWhatWasWrittenAndRefuseTheRest) {
+    const TScreenCells screen = oneRow({cell('A', 0x1E), cell('\n', 0x00)}, smMono);
+    TScreenCells read;
+    ASSERT_TRUE(readCellBytes(cellBytes(screen), read));
+    EXPECT_EQ(read.cells, screen.cells);
+    EXPECT_EQ(read.width, 2);
+    EXPECT_EQ(read.mode, smMono);
+    const std::string whole = cellBytes(screen);
+    for (const std::string& bad :
+         {whole.substr(0, whole.size() - 1), whole + "x", std::string("huepal-cells 0 1 3\n"),
+          std::string("huepal-cells 1 1 3 \n\x41\x07"), std::string("cells 1 1 3\nA\x07"),
+          std::string()})
+        EXPECT_FALSE(readCellBytes(bad, read)) << bad;
 }
 
 } // namespace

@@ -12,23 +12,6 @@ int channel(unsigned rgb, int shift) {
     return int((rgb >> shift) & 0xFF);
 }
 
-int distance(unsigned a, unsigned b) {
-    int sum = 0;
-    for (int shift : {16, 8, 0}) {
-        const int d = channel(a, shift) - channel(b, shift);
-        sum += d * d;
-    }
-    return sum;
-}
-
-// The PC colour whose VGA value lies nearest rgb: what a 16-colour terminal can show of it.
-int nearestPc(unsigned rgb) {
-    int best = 0;
-    for (int c = 1; c < 16; ++c)
-        if (distance(vgaRgb(c), rgb) < distance(vgaRgb(best), rgb)) best = c;
-    return best;
-}
-
 // The xterm 256-colour index nearest rgb, from its 6x6x6 cube and its grey ramp.
 int nearest256(unsigned rgb) {
     constexpr int levels[6] = {0, 95, 135, 175, 215, 255};
@@ -46,14 +29,15 @@ int nearest256(unsigned rgb) {
     const int mean = (channel(rgb, 16) + channel(rgb, 8) + channel(rgb, 0)) / 3;
     const int step = std::clamp((mean - 3) / 10, 0, 23);
     const unsigned grey = unsigned(8 + 10 * step);
-    return distance(grey << 16 | grey << 8 | grey, rgb) < distance(cubeRgb, rgb) ? 232 + step
-                                                                                 : cube;
+    return colourDistance(grey << 16 | grey << 8 | grey, rgb) < colourDistance(cubeRgb, rgb)
+               ? 232 + step
+               : cube;
 }
 
 void addColour(std::string& sgr, bool background, unsigned rgb, TAnsiColours depth) {
     sgr += ';';
     if (depth == TAnsiColours::ansi16) {
-        const int pc = nearestPc(rgb);
+        const int pc = nearestPcColour(rgb);
         appendDecimal(sgr, (pc & 8 ? (background ? 100 : 90) : (background ? 40 : 30)) +
                                ansiOfPc[pc & 7]);
         return;

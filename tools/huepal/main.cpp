@@ -14,9 +14,9 @@
 namespace {
 constexpr const char* version = "huepal 1.0";
 
-const std::array<const TCommand*, 7> commands = {&exportCommand, &importCommand, &renderCommand,
-                                                 &checkCommand,  &dumpCommand,   &buildCommand,
-                                                 &diffCommand};
+const std::array<const TCommand*, 8> commands = {&exportCommand, &importCommand, &renderCommand,
+                                                 &watchCommand,  &checkCommand,  &dumpCommand,
+                                                 &buildCommand,  &diffCommand};
 
 void printProgramHelp() {
     std::printf("usage: huepal COMMAND [ARGUMENTS]\n\n"

@@ -1,3 +1,4 @@
+#include "tools/huepal/cell_stream.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/pictures.h"
@@ -21,7 +22,8 @@ std::string picture(const TArguments& arguments, const TScreenCells& screen) {
     if (format == "svg") return svgPicture(screen, colours);
     if (format == "html") return htmlPicture(screen, colours);
     if (format == "ansi") return ansiPicture(screen, ansiColoursOption(arguments), colours);
-    throw TUsageError("--format takes svg, html or ansi, not '" + format + "'");
+    if (format == "cells") return cellBytes(screen);
+    throw TUsageError("--format takes svg, html, ansi or cells, not '" + format + "'");
 }
 
 int runRender(const TArguments& arguments) {
@@ -39,7 +41,7 @@ const TCommand renderCommand = {
     "render",
     "draw one of the program's screens as SVG, HTML or ANSI text",
     "usage: huepal render [CFG] --screen NAME [--palette N] [--adapter A] [--vision V]\n"
-    "                     [--variant x] [--size 80x25|80x50] [--format svg|html|ansi]\n"
+    "                     [--variant x] [--size 80x25|80x50] [--format svg|html|ansi|cells]\n"
     "                     [--colors C] [-o FILE]\n"
     "\n"
     "Runs the program headless with CFG (a configuration file or its text form; without CFG\n"
@@ -61,7 +63,8 @@ const TCommand renderCommand = {
     "                achromatopsia see them (default normal)\n"
     "  --variant x   the screens of huedemox\n"
     "  --size S      80x25 or 80x50 (default: the screen mode of CFG)\n"
-    "  --format F    svg (default; the VGA colours, 9 x 16 pixels a cell), html or ansi\n"
+    "  --format F    svg (default; the VGA colours, 9 x 16 pixels a cell), html, ansi, or\n"
+    "                cells (the screen's bytes, as huepal watch reads them)\n"
     "  --colors C    for ansi: 16, 256 or 24bit (default) colours\n"
     "  -o FILE       write FILE instead of standard output\n",
     {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--format",

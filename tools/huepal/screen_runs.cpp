@@ -37,6 +37,22 @@ TCellLook monochromeLook(ushort cell) {
 
 } // namespace
 
+int colourDistance(unsigned a, unsigned b) {
+    int sum = 0;
+    for (int shift : {16, 8, 0}) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
+int nearestPcColour(unsigned rgb) {
+    int best = 0;
+    for (int c = 1; c < 16; ++c)
+        if (colourDistance(vgaRgb(c), rgb) < colourDistance(vgaRgb(best), rgb)) best = c;
+    return best;
+}
+
 TPictureColours vgaColours() {
     TPictureColours colours;
     for (int c = 0; c < 16; ++c)

@@ -39,6 +39,10 @@ TCellLook cellLook(ushort cell, ushort mode);
 std::string_view shownText(ushort cell, ushort mode);
 // "#RRGGBB" of a PC colour 0-15, by colours.
 std::string htmlColour(int pcColour, const TPictureColours& colours = vgaColours());
+// The squared distance of two RGB colours (0xRRGGBB).
+int colourDistance(unsigned a, unsigned b);
+// The PC colour whose VGA value lies nearest rgb (0xRRGGBB): what sixteen colours show of it.
+int nearestPcColour(unsigned rgb);
 // text with &, < and > escaped for XML and HTML.
 std::string escapedForXml(const std::string& text);
 

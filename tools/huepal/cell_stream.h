@@ -1,0 +1,10 @@
+#pragma once
+#include "tools/huepal/screen_capture.h"
+#include <string>
+#include <string_view>
+
+// A captured screen as bytes, for huepal watch, which draws each screen in a process of its
+// own: "huepal-cells W H MODE\n", then the cells, two bytes each (character, attribute).
+std::string cellBytes(const TScreenCells& screen);
+// The screen that bytes hold; false for bytes that are not a whole screen.
+bool readCellBytes(std::string_view bytes, TScreenCells& screen);

@@ -1,0 +1,449 @@
+// huepal watch: the scheme of a file drawn live on the terminal by the framework, drawn again
+// whenever the file changes. Each screen is drawn by huepal render in a process of its own,
+// from a copy of the file in memory; a copy that does not draw keeps the last good one.
+#include "framework/core/textutil.h"
+#include "framework/events/event_source.h"
+#include "framework/menus/statusline.h"
+#include "framework/program/program.h"
+#include "framework/screen/screen.h"
+#include "framework/terminal/terminal_caps.h"
+#include "framework/terminal/terminal_display.h"
+#include "framework/terminal/terminal_event_source.h"
+#include "tools/huepal/commands.h"
+#include "tools/huepal/input_files.h"
+#include "tools/huepal/palette_names.h"
+#include "tools/huepal/screen_options.h"
+#include "tools/huepal/screen_process.h"
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How often the file is looked at: a saved change shows well within half a second.
+constexpr int checkIntervalMs = 100;
+// Far more than a configuration or its text form: a larger file is not read.
+constexpr off_t largestFile = 1 << 20;
+
+enum : ushort {
+    cmNextScreen = 1000,
+    cmNextPalette,
+    cmNextAdapter,
+    cmNextVision,
+};
+
+constexpr Vision visions[] = {Vision::normal, Vision::protanopia, Vision::deuteranopia,
+                              Vision::tritanopia, Vision::achromatopsia};
+
+// What is shown: the screen, the palette, the adapter and the vision the keys switch.
+struct TWatchChoice {
+    size_t screen = 0;
+    short palette = 0;
+    TAdapter adapter = TAdapter::color;
+    size_t vision = 0;
+};
+
+// The file's identity and state as stat gives it: any change of it is a new version.
+struct TFileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    static TFileStamp of(const std::string& path) {
+        TFileStamp stamp;
+        struct stat status;
+        if (stat(path.c_str(), &status) != 0) return stamp;
+        stamp = {true,           status.st_dev,  status.st_ino,
+                 status.st_size, status.st_mtim, status.st_ctim};
+        return stamp;
+    }
+    bool operator==(const TFileStamp& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// A copy of the file in memory that the render reads as /proc/self/fd/N; closed with it.
+class TMemoryCopy {
+public:
+    TMemoryCopy() = default;
+    explicit TMemoryCopy(const std::string& bytes) {
+        fd = memfd_create("huepal-watch", 0);
+        if (fd < 0) throw TInputError(std::string("cannot copy the file: ") + std::strerror(errno));
+        if (write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+            throw TInputError(std::string("cannot copy the file: ") + std::strerror(errno));
+    }
+    TMemoryCopy(TMemoryCopy&& o) noexcept : fd(o.fd) { o.fd = -1; }
+    TMemoryCopy& operator=(TMemoryCopy&& o) noexcept {
+        std::swap(fd, o.fd);
+        return *this;
+    }
+    ~TMemoryCopy() {
+        if (fd >= 0) close(fd);
+    }
+    bool held() const { return fd >= 0; }
+    std::string path() const { return "/proc/self/fd/" + std::to_string(fd); }
+
+private:
+    int fd = -1;
+};
+
+// The file's bytes; throws TInputError naming it and the reason.
+std::string readFileBytes(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw TInputError(path + ": " + std::strerror(errno));
+    struct stat status;
+    std::string bytes;
+    const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    char buffer[8192];
+    ssize_t n = 0;
+    while (regular && (n = read(fd, buffer, sizeof buffer)) > 0 &&
+           off_t(bytes.size()) <= largestFile)
+        bytes.append(buffer, size_t(n));
+    const int readError = errno;
+    close(fd);
+    if (!regular) throw TInputError(path + ": is not a regular file");
+    if (n < 0) throw TInputError(path + ": " + std::strerror(readError));
+    if (off_t(bytes.size()) > largestFile)
+        throw TInputError(path + ": is far larger than a configuration or its text form");
+    return bytes;
+}
+
+// The watched file, the choice shown, and the last good drawing.
+class TWatchSession {
+public:
+    TWatchSession(const TArguments& arguments, TWatchChoice choice)
+        : path(arguments.files[0]), arguments(arguments), choice(choice) {}
+
+    // Reads the file and draws it; false (with the error) when it does not draw.
+    bool reload() {
+        stamp = TFileStamp::of(path);
+        try {
+            TMemoryCopy candidate(readFileBytes(path));
+            TDrawnScreen drawn = drawInOwnProcess(renderArguments(candidate));
+            if (!drawn.drawn) return fail(drawn.error, candidate);
+            good = std::move(candidate);
+            return show(std::move(drawn.screen));
+        } catch (const TInputError& error) {
+            return fail(error.what(), good);
+        }
+    }
+    // Draws the good copy again for a new choice.
+    void redraw() {
+        if (!good.held()) return;
+        TDrawnScreen drawn = drawInOwnProcess(renderArguments(good));
+        if (drawn.drawn)
+            show(std::move(drawn.screen));
+        else
+            fail(drawn.error, good);
+    }
+    // Whether the file changed since it was last read.
+    bool fileChanged() const { return !(TFileStamp::of(path) == stamp); }
+
+    const std::string path;
+    const TArguments arguments;
+    TWatchChoice choice;
+    TScreenCells screen;
+    std::string error; // why the file's last version does not draw; empty when it does
+    bool shownChanged = false;
+
+private:
+    std::vector<std::string> renderArguments(const TMemoryCopy& copy) const {
+        std::vector<std::string> args = {copy.path(),
+                                         "--screen",
+                                         std::string(screenChoices[choice.screen].name),
+                                         "--palette",
+                                         std::to_string(choice.palette),
+                                         "--adapter",
+                                         std::string(adapterName(choice.adapter))};
+        for (const char* option : {"--variant", "--size", "--group", "--item", "--menu", "--focus"})
+            if (auto value = arguments.option(option)) {
+                args.push_back(option);
+                args.push_back(*value);
+            }
+        return args;
+    }
+    bool show(TScreenCells drawn) {
+        screen = std::move(drawn);
+        error.clear();
+        shownChanged = true;
+        return true;
+    }
+    // The render names the copy; the user knows the file.
+    bool fail(std::string reason, const TMemoryCopy& copy) {
+        const std::string copyPath = copy.held() ? copy.path() : "";
+        if (!copyPath.empty())
+            for (size_t at = reason.find(copyPath); at != std::string::npos;
+                 at = reason.find(copyPath))
+                reason.replace(at, copyPath.size(), path);
+        error = reason;
+        shownChanged = true;
+        return false;
+    }
+
+    TFileStamp stamp;
+    TMemoryCopy good;
+};
+
+// The terminal's events, with a wait that ends after checkIntervalMs at the latest, so that
+// the program looks at the file while no key comes.
+class TCheckingEvents : public TEventSource {
+public:
+    explicit TCheckingEvents(std::unique_ptr<TEventSource> terminal)
+        : terminal(std::move(terminal)) {}
+    bool poll(TEvent& event) override { return terminal->poll(event); }
+    void wait(int timeoutMs) override {
+        terminal->wait(timeoutMs < 0 || timeoutMs > checkIntervalMs ? checkIntervalMs : timeoutMs);
+    }
+    ushort shiftState() const override { return terminal->shiftState(); }
+
+private:
+    std::unique_ptr<TEventSource> terminal;
+};
+
+void installTerminal() {
+    auto device = std::make_shared<TTerminalDevice>();
+    const TTerminalCaps caps = detectTerminalCaps(TTerminalEnvironment::current(device->size().y));
+    auto display = std::make_unique<TTerminalDisplay>(device, caps);
+    auto events = std::make_unique<TTerminalEventSource>(device, *display);
+    TScreen::install(std::move(display), std::make_unique<TCheckingEvents>(std::move(events)));
+}
+
+// The captured screen's cells as they are; the terminal shows them in the adapter's mode. A
+// vision is shown in the terminal's sixteen colours: each colour as the nearest of them to
+// what the vision sees.
+class TScreenView : public TView {
+public:
+    explicit TScreenView(const TRect& bounds) : TView(bounds) { growMode = gfGrowHiX | gfGrowHiY; }
+
+    void draw() override {
+        for (int y = 0; y < size.y; ++y) {
+            TDrawBuffer b;
+            b.moveChar(0, ' ', 0x07, size.x);
+            for (int x = 0; x < size.x && x < screen.width && y < screen.height; ++x) {
+                const ushort cell = screen.at(x, y);
+                b.data[x] = ushort((cell & 0xFF) | seen(uchar(cell >> 8)) << 8);
+            }
+            writeLine(0, y, size.x, 1, b);
+        }
+    }
+
+    TScreenCells screen;
+    Vision vision = Vision::normal;
+
+private:
+    uchar seen(uchar attr) const {
+        if (vision == Vision::normal || (screen.mode & 0xFF) != smCO80) return attr;
+        auto shown = [this](int colour) { return nearestPcColour(seenAs(vision, vgaRgb(colour))); };
+        return uchar(shown(attr & 0x0F) | shown(attr >> 4) << 4);
+    }
+};
+
+// The keys, each beside what it shows now; or what went wrong.
+class TWatchStatusLine : public TStatusLine {
+public:
+    explicit TWatchStatusLine(const TRect& bounds)
+        : TStatusLine(bounds, *new TStatusDef(0, 0xFFFF) +
+                                  *new TStatusItem("~F2~", kbF2, cmNextScreen) +
+                                  *new TStatusItem("~F3~", kbF3, cmNextPalette) +
+                                  *new TStatusItem("~F4~", kbF4, cmNextAdapter) +
+                                  *new TStatusItem("~F5~", kbF5, cmNextVision) +
+                                  *new TStatusItem("~Esc~ Quit", kbEsc, cmQuit) +
+                                  *new TStatusItem(nullptr, kbAltX, cmQuit) +
+                                  *new TStatusItem(nullptr, kbF10, cmQuit)) {}
+
+    void draw() override {
+        if (message.empty()) {
+            TStatusLine::draw();
+            return;
+        }
+        TDrawBuffer b;
+        b.moveChar(0, ' ', uchar(getColor(0x0301)), size.x);
+        b.moveStr(1, message.c_str(), uchar(getColor(0x0303)));
+        writeLine(0, 0, size.x, 1, b);
+    }
+
+    // Shows the screen, palette, adapter and vision beside the keys that switch them.
+    void setShown(const std::array<std::string, 4>& shown) {
+        constexpr const char* keys[] = {"~F2~ ", "~F3~ ", "~F4~ ", "~F5~ "};
+        TStatusItem* item = items;
+        for (size_t k = 0; k < shown.size(); ++k, item = item->next) {
+            delete[] item->text;
+            item->text = newStr((keys[k] + shown[k]).c_str());
+        }
+    }
+
+    std::string message; // the error of the file's last version, shown instead of the keys
+};
+
+TStatusLine* watchStatusLine(TRect r) {
+    r.a.y = r.b.y - 1;
+    return new TWatchStatusLine(r);
+}
+
+class TWatchApp : public TProgram {
+public:
+    explicit TWatchApp(TWatchSession& session)
+        : TProgInit(&watchStatusLine, nullptr, nullptr), session(session) {
+        TRect r = getExtent();
+        r.b.y--;
+        view = new TScreenView(r);
+        insert(view);
+        applyAdapter();
+        show();
+    }
+
+    void getEvent(TEvent& event) override {
+        if (session.fileChanged()) {
+            session.reload();
+            show();
+        }
+        TProgram::getEvent(event);
+    }
+
+    void handleEvent(TEvent& event) override {
+        if (event.what == evKeyDown) keyToCommand(event);
+        TProgram::handleEvent(event);
+        if (event.what != evCommand) return;
+        TWatchChoice& choice = session.choice;
+        switch (event.message.command) {
+        case cmNextScreen:
+            choice.screen = (choice.screen + 1) % screenChoices.size();
+            break;
+        case cmNextPalette:
+            choice.palette = short((choice.palette + 1) % applicationPaletteCount);
+            break;
+        case cmNextAdapter:
+            choice.adapter = TAdapter((int(choice.adapter) + 1) % int(adapterNames.size()));
+            applyAdapter();
+            break;
+        case cmNextVision:
+            choice.vision = (choice.vision + 1) % std::size(visions);
+            show();
+            clearEvent(event);
+            return;
+        default:
+            return;
+        }
+        clearEvent(event);
+        session.redraw();
+        show();
+    }
+
+private:
+    // Letters do what the function keys do, for terminals that keep those for themselves.
+    static void keyToCommand(TEvent& event) {
+        constexpr std::pair<char, ushort> letters[] = {{'s', cmNextScreen},
+                                                       {'p', cmNextPalette},
+                                                       {'a', cmNextAdapter},
+                                                       {'v', cmNextVision},
+                                                       {'q', cmQuit}};
+        const char c = char(std::tolower(uchar(event.keyDown.charScan.charCode)));
+        for (const auto& [letter, command] : letters)
+            if (c == letter && (event.keyDown.keyCode & 0xFF) != 0) {
+                event = commandEvent(command);
+                return;
+            }
+    }
+
+    // The terminal shows the screen as the adapter does: greys, or bold, underline and
+    // reverse; as many rows as the terminal has, up to fifty, where the adapter has them.
+    void applyAdapter() {
+        constexpr ushort modes[] = {smCO80 | smFont8x8, smBW80 | smFont8x8, smMono};
+        setScreenMode(modes[int(session.choice.adapter)]);
+    }
+
+    void show() {
+        const TWatchChoice& choice = session.choice;
+        view->screen = session.screen;
+        view->vision = visions[choice.vision];
+        auto* line = static_cast<TWatchStatusLine*>(statusLine);
+        line->setShown({std::string(screenChoices[choice.screen].name),
+                        std::string(paletteNames[size_t(choice.palette)]),
+                        std::string(adapterName(choice.adapter)),
+                        std::string(visionName(visions[choice.vision]))});
+        line->message = session.error;
+        view->drawView();
+        line->drawView();
+    }
+
+    TWatchSession& session;
+    TScreenView* view = nullptr;
+};
+
+TWatchChoice firstChoice(const TArguments& arguments) {
+    TWatchChoice choice;
+    const TScreenName screen = screenOption(arguments, TScreenName::about);
+    for (size_t k = 0; k < screenChoices.size(); ++k)
+        if (screenChoices[k].screen == screen) choice.screen = k;
+    choice.adapter = adapterOption(arguments);
+    const Vision vision = visionOption(arguments);
+    for (size_t k = 0; k < std::size(visions); ++k)
+        if (visions[k] == vision) choice.vision = k;
+    rowsOption(arguments);
+    itemsFocusedOption(arguments);
+    return choice;
+}
+
+int runWatch(const TArguments& arguments) {
+    const std::string& path = arguments.files[0];
+    if (path == "-") throw TUsageError("standard input ('-') cannot be watched: name a file");
+    TWatchChoice choice = firstChoice(arguments);
+    // The palette shown first: --palette, else the one the file puts in effect.
+    const TConfiguration configuration = loadConfiguration(path);
+    choice.palette = paletteOption(arguments).value_or(
+        configuration.selector >= 0 && configuration.selector < applicationPaletteCount
+            ? configuration.selector
+            : 0);
+    TWatchSession session(arguments, choice);
+    // A file that does not draw at the start is reported before the terminal is taken.
+    if (!session.reload()) throw TInputError(session.error);
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        throw TUsageError("standard input and output must be a terminal");
+
+    installTerminal();
+    TWatchApp app(session);
+    app.run();
+    app.shutDown();
+    return 0;
+}
+
+} // namespace
+
+const TCommand watchCommand = {
+    "watch",
+    "show a screen live on the terminal, drawn again whenever CFG changes",
+    "usage: huepal watch CFG [--screen NAME] [--palette N] [--adapter A] [--vision V]\n"
+    "                    [--variant x] [--size 80x25|80x50] [--group NAME] [--item NAME]\n"
+    "                    [--focus groups|items] [--menu TITLE]\n"
+    "\n"
+    "Shows one of the program's screens (those of huepal render; default about) full-screen\n"
+    "on the terminal with the palettes of CFG, a configuration file or its text form, and\n"
+    "draws it again within half a second whenever CFG changes on disk: edit the text form\n"
+    "(huepal dump) in an editor beside it and see each change as it is saved. A version of\n"
+    "CFG that does not draw (damaged, or caught half-written) leaves the last good drawing\n"
+    "on the screen and its error on the status line.\n"
+    "\n"
+    "  F2 or s       the next screen\n"
+    "  F3 or p       the next palette\n"
+    "  F4 or a       the next adapter: color, bw, mono\n"
+    "  F5 or v       the next vision: normal, protanopia, deuteranopia, tritanopia,\n"
+    "                achromatopsia (in the terminal's sixteen colours: the nearest of them)\n"
+    "  Alt-X, Esc, F10 or q   quit\n"
+    "\n"
+    "The options choose what is shown first, as for huepal render; --palette defaults to\n"
+    "the palette CFG puts in effect. The screen's last row lies under the status line unless\n"
+    "the terminal has a row more than the screen.\n",
+    {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--group", "--item",
+     "--focus", "--menu"},
+    1,
+    1,
+    runWatch,
+};
