@@ -3,8 +3,11 @@
 #include "framework/core/rect.h"
 #include "framework/program/application.h"
 #include "persist/configuration_record.h"
+#include <string>
+#include <vector>
 
 class TDeskTop;
+class TResourceFile;
 class TDialog;
 class TMenuBar;
 class TStatusLine;
@@ -68,6 +71,28 @@ public:
     // configFileName, then the file is loaded or saved; a cancelled dialog changes nothing.
     void chooseAndLoadConfiguration();
     void chooseAndSaveConfiguration();
+
+    // The run-wide state that the program keeps in its module globals (app/globals.h), for
+    // the code that starts an application without main (huepal, the benchmark, the tests)
+    // and looks at it afterwards; set before the application is made.
+    //
+    // Puts the state back as a run starts: no palette requested, no user screen kept, the
+    // command line empty; the configuration and resource files stay.
+    static void resetStartState();
+    // The command line that the application reports, the program's name first; copied.
+    static void useCommandLine(const std::vector<std::string>& arguments);
+    // The resource file that the application reads its views from, owned by the module from
+    // here on: the one before is destroyed; null leaves none.
+    static void useResources(TResourceFile* file);
+    static TResourceFile* resources();
+    // The configuration file that Load and Save configuration use.
+    static const char* configFile();
+    static void useConfigFile(const std::string& name);
+    // The palette that the next screen initialisation puts into effect (-1: none).
+    static short paletteRequest();
+    static void requestPalette(short selector);
+    // Whether the DOS shell has left a screen behind for the user screen to show.
+    static bool keepsUserScreen();
 
 private:
     // Carries out a command of the dispatch table; false for any other command.

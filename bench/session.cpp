@@ -1,6 +1,5 @@
 #include "bench/session.h"
 #include "app/commands.h"
-#include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
 #include "colour/variant.h"
@@ -9,7 +8,6 @@
 #include "framework/streams/resourcefile.h"
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -91,13 +89,12 @@ void runProgram(int width, int height, TFrameRecorder*& recorder, TScriptedEvent
     events = source.get();
     chooseVariant(TVariant::huedemo);
     TScreen::install(std::move(display), std::move(source));
-    std::strcpy(configFileName, "/nonexistent/huedemo.CFG");
-    resourceFile = openUsableResourceFile(HUEDEMO_BENCH_RSC);
-    if (!resourceFile) throw std::runtime_error("no resource file at " HUEDEMO_BENCH_RSC);
-    static char name[] = "huedemo";
-    static char* argv[] = {name, nullptr};
-    commandLineArgc = 1;
-    commandLineArgv = argv;
+    TPaletteDemoApp::resetStartState();
+    TPaletteDemoApp::useConfigFile("/nonexistent/huedemo.CFG");
+    TPaletteDemoApp::useResources(openUsableResourceFile(HUEDEMO_BENCH_RSC));
+    if (!TPaletteDemoApp::resources())
+        throw std::runtime_error("no resource file at " HUEDEMO_BENCH_RSC);
+    TPaletteDemoApp::useCommandLine({"huedemo"});
     std::srand(1);
     {
         TPaletteDemoApp app;
@@ -105,8 +102,7 @@ void runProgram(int width, int height, TFrameRecorder*& recorder, TScriptedEvent
         app.run();
         app.shutDown();
     }
-    TObject::destroy(resourceFile);
-    resourceFile = nullptr;
+    TPaletteDemoApp::useResources(nullptr);
     TScreen::suspend();
     TScreen::uninstall();
 }

@@ -1,7 +1,5 @@
 #include "tests/app/app_fixture.h"
-#include "app/globals.h"
 #include "app/resource_opening.h"
-#include "colour/requested_palette.h"
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
@@ -41,32 +39,25 @@ void AppTest::setUpTerminal(int width, int height, ushort mode) {
     TProgram::pending.what = evNothing;
     TProgram::memoryReserveExhausted = False;
     TProgram::appPalette = 0;
-    requestedPalette = -1;
-    userScreen = False;
+    TPaletteDemoApp::resetStartState();
     TScreen::clearOnSuspend = True;
 
-    resourceFile = openUsableResourceFile(deliverableResourceFile().c_str());
-    ASSERT_NE(resourceFile, nullptr) << "the build's resource file " << deliverableResourceFile();
+    TPaletteDemoApp::useResources(openUsableResourceFile(deliverableResourceFile().c_str()));
+    ASSERT_NE(TPaletteDemoApp::resources(), nullptr)
+        << "the build's resource file " << deliverableResourceFile();
 }
 
 void AppTest::TearDown() {
     TObject::destroy(app);
     app = nullptr;
-    TObject::destroy(resourceFile);
-    resourceFile = nullptr;
+    TPaletteDemoApp::useResources(nullptr);
     TScreen::suspend();
     TScreen::uninstall();
 }
 
 void AppTest::start(std::vector<std::string> arguments) {
-    argumentStore = {"huedemo"};
-    argumentStore.insert(argumentStore.end(), arguments.begin(), arguments.end());
-    argv.clear();
-    for (auto& a : argumentStore)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    commandLineArgc = int(argumentStore.size());
-    commandLineArgv = argv.data();
+    arguments.insert(arguments.begin(), "huedemo");
+    TPaletteDemoApp::useCommandLine(arguments);
     app = new TPaletteDemoApp;
     constructed = true;
 }

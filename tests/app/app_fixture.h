@@ -49,8 +49,4 @@ protected:
     TScriptedEventSource* events = nullptr;
     TRecordingDisplay* display = nullptr;
     bool constructed = false;
-
-private:
-    std::vector<std::string> argumentStore;
-    std::vector<char*> argv;
 };

@@ -1,5 +1,4 @@
 #include "app/commands.h"
-#include "app/globals.h"
 #include "framework/screen/screen.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/scratch.h"
@@ -36,7 +35,7 @@ TEST_F(DosShell, GivesTheTerminalBackClearedRunsTheShellAndTakesItAgain) {
     EXPECT_TRUE(std::filesystem::exists(folder / "ran"));
     EXPECT_EQ(output, "\nType exit to return...\n");
     EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
-    EXPECT_TRUE(userScreen);
+    EXPECT_TRUE(TPaletteDemoApp::keepsUserScreen());
     EXPECT_TRUE(screenShows("Demo")) << "redrawn";
 }
 
@@ -47,7 +46,7 @@ TEST_F(DosShell, WithoutShellNothingStartsButTheScreenIsHandedOverAllTheSame) {
     runDosShellCommand();
     EXPECT_EQ(output, "\nType exit to return...\n");
     EXPECT_EQ(display->handOvers, (std::vector<std::string>{"release cleared", "acquire"}));
-    EXPECT_TRUE(userScreen);
+    EXPECT_TRUE(TPaletteDemoApp::keepsUserScreen());
 }
 
 } // namespace

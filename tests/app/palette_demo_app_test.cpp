@@ -1,6 +1,4 @@
 #include "app/commands.h"
-#include "app/globals.h"
-#include "colour/requested_palette.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
@@ -41,7 +39,7 @@ protected:
 };
 
 TEST_F(PaletteDemoApp, TheFirstFrameIsAlreadyInTheRequestedPalette) {
-    requestedPalette = 1;
+    TPaletteDemoApp::requestPalette(1);
     start();
     closeAboutBoxIfShown();
     runToEnd();
@@ -53,7 +51,7 @@ TEST_F(PaletteDemoApp, TheFirstFrameIsAlreadyInTheRequestedPalette) {
 }
 
 TEST_F(PaletteDemoApp, StrayParametersGetErrorBoxesOnTheDrawnScreenThenTheAboutBoxComes) {
-    requestedPalette = 1;
+    TPaletteDemoApp::requestPalette(1);
     then([this] {
         EXPECT_FALSE(constructed);
         EXPECT_TRUE(screenShows("Invalid command line parameter: foo"));
@@ -239,7 +237,7 @@ TEST_F(PaletteDemoApp, ChangePalettesCyclesFromThePaletteInEffectAndRepaintKeeps
         sends(*app, cmChangePalette);
         EXPECT_EQ(TProgram::appPalette, expected);
     }
-    requestedPalette = 3;
+    TPaletteDemoApp::requestPalette(3);
     sends(*app, cmRepaint);
     EXPECT_EQ(TProgram::appPalette, 3);
     EXPECT_EQ(TScreen::screenMode, smCO80);
@@ -266,7 +264,7 @@ protected:
 };
 
 TEST_F(TallScreen, ToggleScreenSizeTwiceReturnsToTheStartingModeWithThePaletteKept) {
-    requestedPalette = 3;
+    TPaletteDemoApp::requestPalette(3);
     start();
     EXPECT_EQ(TProgram::statusLine->origin.y, 24);
     sends(*app, cmToggleScreen);

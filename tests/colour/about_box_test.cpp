@@ -13,7 +13,7 @@ namespace {
 class AboutBox : public ::testing::Test {
 protected:
     DemoApp demo;
-    TDialog* about = resourceFile->get<TDialog>("AboutBox");
+    TDialog* about = TPaletteDemoApp::resources()->get<TDialog>("AboutBox");
 };
 
 TEST_F(AboutBox, IsTheGrayCentredDialogWithItsThreeViews) {

@@ -149,7 +149,7 @@ TEST_F(ColorTextOnScreen, ColourZeroDrawsExactlyAsStaticText) {
 TEST_F(ColorTextOnScreen, FollowsThePaletteInEffectOnTheNextRedraw) {
     show("ab", 1);
     for (short selector = 0; selector < 4; ++selector) {
-        requestedPalette = selector;
+        TPaletteDemoApp::requestPalette(selector);
         demo.app->setScreenMode(TScreen::screenMode);
         EXPECT_EQ(attrOfLine(0), palette_text::expected(selector)[145]) << selector;
     }

@@ -85,7 +85,7 @@ protected:
         if (dialog != nullptr) TObject::destroy(dialog);
     }
     DemoApp demo;
-    TColorDialog* dialog = resourceFile->get<TColorDialog>("ColorDlg");
+    TColorDialog* dialog = TPaletteDemoApp::resources()->get<TColorDialog>("ColorDlg");
 };
 
 TEST_F(ColorDlgResource, HoldsTheDialogViewsFrontToBack) {
@@ -212,9 +212,10 @@ protected:
     explicit ColourEditing(short request = -1)
         : term(80, 25, smCO80,
                std::unique_ptr<TMemoryEventSource>(events = new TScriptedEventSource)) {
-        requestedPalette = request;
+        TPaletteDemoApp::requestPalette(request);
         TProgram::appPalette = 0;
-        resourceFile = new TResourceFile(new ifpstream(deliverableResourceFile().c_str()));
+        TPaletteDemoApp::useResources(
+            new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
         app = std::make_unique<TPaletteDemoApp>();
         TProgram::pending.what = evNothing; // not the start-up About box
         saved = allPalettes();
@@ -225,9 +226,8 @@ protected:
             app->getPalette() = saved[size_t(k)];
         }
         app.reset();
-        TObject::destroy(resourceFile);
-        resourceFile = nullptr;
-        requestedPalette = -1;
+        TPaletteDemoApp::useResources(nullptr);
+        TPaletteDemoApp::requestPalette(-1);
         TProgram::appPalette = 0;
         TView::showMarkers = False;
     }
@@ -373,15 +373,14 @@ TEST_F(ColourEditing, AcceptingWithoutAChangeStillDrawsEverythingAgain) {
 // Neither a resource file without the dialog nor low memory changes a palette or
 // draws the screen again; low memory says so in the out-of-memory box.
 TEST_F(ColourEditing, WithoutTheResourceOrMemoryNothingChanges) {
-    TResourceFile* deliverables = resourceFile;
-    resourceFile = new TResourceFile(new TMemoryStream());
+    TPaletteDemoApp::useResources(new TResourceFile(new TMemoryStream()));
     forgetScreenModes(term);
     term.command(cmColors);
     run();
     EXPECT_EQ(TProgram::deskTop->current, nullptr);
     EXPECT_FALSE(screenModeSet(term));
-    TObject::destroy(resourceFile);
-    resourceFile = deliverables;
+    TPaletteDemoApp::useResources(
+        new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
 
     TProgram::memoryReserveExhausted = True;
     bool told = false;

@@ -1,9 +1,7 @@
 #pragma once
 // The program's application object on the memory screen, with the deliverable's own resource
 // file as the build step wrote it, and the palette state of a fresh start.
-#include "app/globals.h"
 #include "app/palette_demo_app.h"
-#include "colour/requested_palette.h"
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/fpstream.h"
@@ -23,9 +21,10 @@ public:
     explicit DemoApp(int width = 80, int height = 25, ushort mode = smCO80, short request = -1,
                      std::unique_ptr<TMemoryEventSource> source = nullptr)
         : term(width, height, mode, std::move(source)) {
-        requestedPalette = request;
+        TPaletteDemoApp::requestPalette(request);
         TProgram::appPalette = 0;
-        resourceFile = new TResourceFile(new ifpstream(deliverableResourceFile().c_str()));
+        TPaletteDemoApp::useResources(
+            new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
         app = std::make_unique<TPaletteDemoApp>();
         // The About box that the constructor queued would run modally at the first run();
         // the tests that want it queue it themselves.
@@ -34,9 +33,8 @@ public:
     }
     ~DemoApp() {
         app.reset();
-        TObject::destroy(resourceFile);
-        resourceFile = nullptr;
-        requestedPalette = -1;
+        TPaletteDemoApp::useResources(nullptr);
+        TPaletteDemoApp::requestPalette(-1);
         TProgram::appPalette = 0;
     }
     DemoApp(const DemoApp&) = delete;

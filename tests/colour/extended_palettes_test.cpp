@@ -70,17 +70,17 @@ protected:
     explicit ExtendedPalettes(short request = -1)
         : events(new TScriptedEventSource),
           term(80, 25, smCO80, std::unique_ptr<TMemoryEventSource>(events)) {
-        requestedPalette = request;
+        TPaletteDemoApp::requestPalette(request);
         TProgram::appPalette = 0;
-        resourceFile = new TResourceFile(new ifpstream(deliverableResourceFile().c_str()));
+        TPaletteDemoApp::useResources(
+            new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
         app = std::make_unique<TPaletteDemoApp>();
         TProgram::pending.what = evNothing; // the About box queued at start
     }
     ~ExtendedPalettes() override {
         app.reset();
-        TObject::destroy(resourceFile);
-        resourceFile = nullptr;
-        requestedPalette = -1;
+        TPaletteDemoApp::useResources(nullptr);
+        TPaletteDemoApp::requestPalette(-1);
         TProgram::appPalette = 0;
     }
 
@@ -107,7 +107,7 @@ TEST_F(ExtendedPalettes, EveryDialogButtonAndLabelHasTheDeliverablesClassPalette
         TView* view;
         std::string entries;
     };
-    TDialog* fromResource = resourceFile->get<TDialog>("AboutBox");
+    TDialog* fromResource = TPaletteDemoApp::resources()->get<TDialog>("AboutBox");
     ASSERT_NE(fromResource, nullptr);
     TView* aboutButton = fromResource->first();
     TView* field = new TInputLine(TRect(0, 0, 10, 1), 10);

@@ -97,7 +97,7 @@ TEST(ChangePalette, FourStepsReturnToTheStart) {
         for (short next : adapter.cycle) {
             demo.term.command(cmChangePalette);
             demo.term.run(*demo.app);
-            EXPECT_EQ(requestedPalette, next);
+            EXPECT_EQ(TPaletteDemoApp::paletteRequest(), next);
             EXPECT_EQ(TProgram::appPalette, next);
             EXPECT_EQ(desktopAttr(), palette_text::expected(next)[1]) << "redrawn";
         }
@@ -119,7 +119,7 @@ TEST(ChangePalette, ADamagedSelectorRestartsAtAllColor) {
     DemoApp demo;
     TProgram::appPalette = 9;
     demo.app->changePalette();
-    EXPECT_EQ(requestedPalette, apAllColor);
+    EXPECT_EQ(TPaletteDemoApp::paletteRequest(), apAllColor);
     EXPECT_EQ(TProgram::appPalette, apAllColor);
 }
 

@@ -17,7 +17,7 @@ class HuepalExport : public PersistTest {
 protected:
     // What the program's menu command writes with configuration loaded at start-up.
     std::string programExport(const TConfiguration& configuration) {
-        writeFile(configFileName, configurationBytes(configuration));
+        writeFile(TPaletteDemoApp::configFile(), configurationBytes(configuration));
         startQuietly();
         EXPECT_TRUE(sends(cmMakePaletteText));
         return readFile(folder / "PALETTE.DEF");

@@ -29,8 +29,9 @@ TEST_F(ConfigurationDialogs, SaveWritesTheChosenNameAndKeepsIt) {
     answerDialog("Save Configuration", "saved");
     EXPECT_TRUE(sends(cmSaveConfig));
     EXPECT_TRUE(events->steps.empty());
-    EXPECT_EQ(std::string(configFileName), inFolder("saved.CFG")) << "the extension added";
-    EXPECT_EQ(readFile(configFileName).size(), 640u);
+    EXPECT_EQ(std::string(TPaletteDemoApp::configFile()), inFolder("saved.CFG"))
+        << "the extension added";
+    EXPECT_EQ(readFile(TPaletteDemoApp::configFile()).size(), 640u);
 }
 
 TEST_F(ConfigurationDialogs, LoadReadsTheChosenFile) {
@@ -56,8 +57,8 @@ TEST_F(ConfigurationDialogs, ALoadOfAMissingNameReportsItAndTheNameStaysForTheNe
     expectErrorBox("Could not open configuration file: ");
     EXPECT_TRUE(sends(cmLoadConfig));
     EXPECT_TRUE(events->steps.empty());
-    EXPECT_EQ(std::string(configFileName), inFolder("missing.CFG"));
-    EXPECT_FALSE(std::filesystem::exists(configFileName));
+    EXPECT_EQ(std::string(TPaletteDemoApp::configFile()), inFolder("missing.CFG"));
+    EXPECT_FALSE(std::filesystem::exists(TPaletteDemoApp::configFile()));
 
     then([this] { events->key(kbEnter); }); // the name is offered again: keep it
     EXPECT_TRUE(sends(cmSaveConfig));
@@ -66,7 +67,7 @@ TEST_F(ConfigurationDialogs, ALoadOfAMissingNameReportsItAndTheNameStaysForTheNe
 
 TEST_F(ConfigurationDialogs, ACancelledDialogLoadsAndSavesNothing) {
     startQuietly();
-    const std::string before = configFileName;
+    const std::string before = TPaletteDemoApp::configFile();
     for (ushort command : {cmLoadConfig, cmSaveConfig}) {
         then([this] {
             events->key(kbCtrlY);
@@ -75,7 +76,7 @@ TEST_F(ConfigurationDialogs, ACancelledDialogLoadsAndSavesNothing) {
             events->key(kbEsc);
         });
         EXPECT_TRUE(sends(command));
-        EXPECT_EQ(std::string(configFileName), before);
+        EXPECT_EQ(std::string(TPaletteDemoApp::configFile()), before);
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing written";
 }

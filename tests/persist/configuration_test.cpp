@@ -25,7 +25,7 @@ protected:
         palettes[3][158] = 0x4C;
         return palettes;
     }
-    void writeConfig(const std::string& bytes) { writeFile(configFileName, bytes); }
+    void writeConfig(const std::string& bytes) { writeFile(TPaletteDemoApp::configFile(), bytes); }
     void closeAboutBoxWhenShown() {
         then([this] {
             if (dynamic_cast<TDialog*>(TProgram::deskTop->current)) events->key(kbEsc);
@@ -42,12 +42,12 @@ TEST_F(Configuration, SaveWritesTheLayoutOf640Bytes) {
     startQuietly();
     palette(2)[158] = 0x3C;
     TProgram::application->setScreenMode(smCO80 | smFont8x8);
-    requestedPalette = 3;
+    TPaletteDemoApp::requestPalette(3);
     TProgram::application->setScreenMode(TScreen::screenMode);
     ASSERT_EQ(TProgram::appPalette, 3);
     app->saveConfiguration();
 
-    const std::string bytes = readFile(configFileName);
+    const std::string bytes = readFile(TPaletteDemoApp::configFile());
     ASSERT_EQ(bytes.size(), 640u);
     for (size_t offset : {0u, 159u, 318u, 477u})
         EXPECT_EQ(uchar(bytes[offset]), 0x9E) << "offset " << offset;
@@ -61,20 +61,20 @@ TEST_F(Configuration, SaveWritesTheLayoutOf640Bytes) {
 TEST_F(Configuration, SaveThenLoadRestoresPalettesModeAndSelector) {
     startQuietly();
     palette(0)[1] = 0x1E;
-    requestedPalette = 2;
+    TPaletteDemoApp::requestPalette(2);
     TProgram::application->setScreenMode(smCO80 | smFont8x8);
     app->saveConfiguration();
 
     palette(0)[1] = 0x07;
     palette(3)[20] = 0x00;
-    requestedPalette = 1;
+    TPaletteDemoApp::requestPalette(1);
     TProgram::application->setScreenMode(smCO80);
     app->loadConfiguration(True);
 
     EXPECT_EQ(palette(0)[1], 0x1E);
     EXPECT_EQ(palette(3)[20], builtIn(3)[20]);
     EXPECT_EQ(TProgram::appPalette, 2);
-    EXPECT_EQ(requestedPalette, 2);
+    EXPECT_EQ(TPaletteDemoApp::paletteRequest(), 2);
     EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
     for (short k = 0; k < 4; ++k)
         EXPECT_EQ(palette(k).length(), 158);
@@ -109,11 +109,11 @@ TEST_F(Configuration, TheStoredSelectorYieldsOnlyToAPaletteRequestedAtStartUp) {
         if (!c.fromMenu) {
             TObject::destroy(app);
             app = nullptr;
-            requestedPalette = c.requestBefore;
+            TPaletteDemoApp::requestPalette(c.requestBefore);
             startQuietly();
         } else {
             if (!app) startQuietly();
-            requestedPalette = c.requestBefore;
+            TPaletteDemoApp::requestPalette(c.requestBefore);
             TProgram::application->setScreenMode(TScreen::screenMode);
             app->loadConfiguration(True);
         }
@@ -124,8 +124,7 @@ TEST_F(Configuration, TheStoredSelectorYieldsOnlyToAPaletteRequestedAtStartUp) {
 }
 
 TEST_F(Configuration, AStoredFontModeComesBackAtStartUp) {
-    TObject::destroy(resourceFile); // set up again on a taller terminal
-    setUpTerminal(80, 50, smCO80);
+    setUpTerminal(80, 50, smCO80); // set up again on a taller terminal
     writeConfig(configurationRecord(markedPalettes(), smCO80 | smFont8x8, 0));
     startQuietly();
     EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
@@ -134,8 +133,8 @@ TEST_F(Configuration, AStoredFontModeComesBackAtStartUp) {
 
 TEST_F(Configuration, AFileThatDoesNotOpenAtStartUpIsReportedOnTheDrawnScreen) {
     // A directory exists but cannot be opened for reading and writing, whoever runs the test.
-    std::filesystem::create_directory(configFileName);
-    requestedPalette = 1;
+    std::filesystem::create_directory(TPaletteDemoApp::configFile());
+    TPaletteDemoApp::requestPalette(1);
     then([this] {
         EXPECT_FALSE(constructed) << "shown before the event loop";
         EXPECT_TRUE(screenShows("Could not open configuration file: "));
@@ -152,18 +151,18 @@ TEST_F(Configuration, AFileThatDoesNotOpenAtStartUpIsReportedOnTheDrawnScreen) {
 TEST_F(Configuration, AFileThatDoesNotOpenFromTheMenuChangesNothing) {
     startQuietly();
     useConfigFile((folder / "missing.CFG").string());
-    requestedPalette = 2;
+    TPaletteDemoApp::requestPalette(2);
     TProgram::application->setScreenMode(smCO80 | smFont8x8);
     const size_t frames = display->frames.size();
     expectErrorBox("Could not open configuration file: ");
     app->loadConfiguration(True);
     EXPECT_TRUE(events->steps.empty());
     EXPECT_TRUE(allBuiltIn());
-    EXPECT_EQ(requestedPalette, 2);
+    EXPECT_EQ(TPaletteDemoApp::paletteRequest(), 2);
     EXPECT_EQ(TProgram::appPalette, 2);
     EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
     EXPECT_GT(display->frames.size(), frames) << "the box was drawn";
-    EXPECT_FALSE(std::filesystem::exists(configFileName)) << "loading never creates";
+    EXPECT_FALSE(std::filesystem::exists(TPaletteDemoApp::configFile())) << "loading never creates";
 }
 
 // Write protection does not bind root: for root the file lies on a read-only mount too.
@@ -174,7 +173,7 @@ TEST_F(Configuration, AWriteProtectedFileIsNotLoaded) {
         useConfigFile((small / "huedemo.CFG").string());
     }
     writeConfig(configurationRecord(markedPalettes(), smCO80, 1));
-    chmod(configFileName, 0444);
+    chmod(TPaletteDemoApp::configFile(), 0444);
     if (geteuid() == 0) {
         ASSERT_TRUE(small.makeReadOnly());
     }
@@ -280,7 +279,7 @@ TEST_F(Configuration, EverySavedFileLoadsBackToWhatWasSaved) {
         for (short k = 0; k < 4; ++k)
             for (int i = 1; i <= 158; ++i)
                 palette(k)[i] = uchar(random());
-        requestedPalette = short(random() % 4);
+        TPaletteDemoApp::requestPalette(short(random() % 4));
         TProgram::application->setScreenMode(modes[random() % 4]);
         const std::vector<std::vector<uchar>> saved = {entries(0), entries(1), entries(2),
                                                        entries(3)};
@@ -289,14 +288,14 @@ TEST_F(Configuration, EverySavedFileLoadsBackToWhatWasSaved) {
         app->saveConfiguration();
 
         restoreBuiltInPalettes();
-        requestedPalette = short((selector + 1) % 4);
+        TPaletteDemoApp::requestPalette(short((selector + 1) % 4));
         TProgram::application->setScreenMode(smCO80);
         app->loadConfiguration(True);
         for (short k = 0; k < 4; ++k)
             EXPECT_EQ(entries(k), saved[size_t(k)]) << "palette " << k;
         EXPECT_EQ(TScreen::screenMode, mode);
         EXPECT_EQ(TProgram::appPalette, selector);
-        EXPECT_EQ(readFile(configFileName).size(), 640u);
+        EXPECT_EQ(readFile(TPaletteDemoApp::configFile()).size(), 640u);
     }
 }
 
@@ -304,7 +303,7 @@ TEST_F(Configuration, ASaveReplacesAnExistingFile) {
     startQuietly();
     writeConfig(std::string(2000, 'x'));
     app->saveConfiguration();
-    EXPECT_EQ(readFile(configFileName).size(), 640u);
+    EXPECT_EQ(readFile(TPaletteDemoApp::configFile()).size(), 640u);
 }
 
 // A damaged file is refused whole, at start-up and from the menu: nothing of it reaches the
@@ -336,8 +335,8 @@ TEST_F(Configuration, DamagedFilesChangeNothing) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (fromMenu ? " from the menu" : " at start-up"));
             writeConfig(c.bytes);
-            requestedPalette = -1;
-            expectBoxText("Configuration file " + std::string(configFileName) +
+            TPaletteDemoApp::requestPalette(-1);
+            expectBoxText("Configuration file " + std::string(TPaletteDemoApp::configFile()) +
                           " is damaged and was not loaded");
             if (fromMenu) {
                 if (!app) startQuietly();
@@ -350,7 +349,7 @@ TEST_F(Configuration, DamagedFilesChangeNothing) {
             }
             EXPECT_TRUE(events->steps.empty()) << "the box was shown";
             EXPECT_TRUE(allBuiltIn());
-            EXPECT_EQ(requestedPalette, -1);
+            EXPECT_EQ(TPaletteDemoApp::paletteRequest(), -1);
             EXPECT_EQ(TProgram::appPalette, 0);
             EXPECT_EQ(TScreen::screenMode, smCO80);
         }
@@ -361,7 +360,7 @@ TEST_F(Configuration, SelectorMinusOneRequestsNothing) {
     writeConfig(configurationRecord(markedPalettes(), smCO80, -1));
     startQuietly();
     EXPECT_EQ(entries(1)[9], 0x5A);
-    EXPECT_EQ(requestedPalette, -1);
+    EXPECT_EQ(TPaletteDemoApp::paletteRequest(), -1);
     EXPECT_EQ(TProgram::appPalette, 0);
 }
 

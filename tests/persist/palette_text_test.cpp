@@ -128,7 +128,7 @@ TEST_F(PaletteText, ShowsTheLoadedPalettesAfterAConfigurationFile) {
         loaded.push_back(builtIn(k));
     loaded[3][1] = 0x2A;
     loaded[0][158] = 0x01;
-    writeFile(configFileName, configurationRecord(loaded, smCO80, 0));
+    writeFile(TPaletteDemoApp::configFile(), configurationRecord(loaded, smCO80, 0));
     startQuietly();
     const std::vector<std::string> lines = export_();
     ASSERT_EQ(lines.size(), 59u);

@@ -3,9 +3,7 @@
 // the built-in palettes restored after every test (they are static objects of the
 // application's getPalette that the loader and the tests change in place).
 #include "app/commands.h"
-#include "app/globals.h"
 #include "colour/application_palettes.h"
-#include "colour/requested_palette.h"
 #include "framework/controls/statictext.h"
 #include "framework/screen/screen.h"
 #include "tests/app/app_fixture.h"
@@ -48,14 +46,12 @@ protected:
     void TearDown() override {
         if (app) restoreBuiltInPalettes();
         AppTest::TearDown();
-        configFileName[0] = '\0';
+        TPaletteDemoApp::useConfigFile("");
         std::filesystem::current_path(previousDirectory);
         std::filesystem::remove_all(folder);
     }
 
-    static void useConfigFile(const std::string& name) {
-        std::strncpy(configFileName, name.c_str(), sizeof configFileName - 1);
-    }
+    static void useConfigFile(const std::string& name) { TPaletteDemoApp::useConfigFile(name); }
     void restoreBuiltInPalettes() const {
         for (short k = 0; k < applicationPaletteCount; ++k)
             std::memcpy(palette(k).data + 1, applicationPaletteEntries(k).data(),

@@ -1,8 +1,6 @@
 #include "tools/huepal/screen_capture.h"
 #include "app/commands.h"
-#include "app/globals.h"
 #include "app/palette_demo_app.h"
-#include "colour/requested_palette.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"
 #include "framework/dialogs/coloritem.h"
@@ -200,7 +198,8 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
                                ? ushort(smMono)
                                : ushort(adapterMode | (configuration.screenMode & smFont8x8));
     const TScratchConfiguration scratch(onAdapter);
-    std::memcpy(configFileName, scratch.path.c_str(), scratch.path.size() + 1);
+    TPaletteDemoApp::resetStartState();
+    TPaletteDemoApp::useConfigFile(scratch.path);
 
     TResourceFile* resources = openOwnResources();
     TPlaces places;
@@ -210,12 +209,9 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
         TObject::destroy(resources);
         throw;
     }
-    resourceFile = resources;
-    static char programName[] = "huepal";
-    static char* argv[] = {programName, nullptr};
-    commandLineArgc = 1;
-    commandLineArgv = argv;
-    requestedPalette = request.palette.value_or(-1);
+    TPaletteDemoApp::useResources(resources);
+    TPaletteDemoApp::useCommandLine({"huepal"});
+    TPaletteDemoApp::requestPalette(request.palette.value_or(-1));
     // The generator as a program starts with it (unseeded is seeded with 1), where the help
     // sample finds its place: the same in every capture of a process.
     std::srand(1);
@@ -230,8 +226,7 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     app->run();
     app->shutDown();
     TObject::destroy(app);
-    TObject::destroy(resourceFile);
-    resourceFile = nullptr;
+    TPaletteDemoApp::useResources(nullptr);
     TScreen::suspend();
     TScreen::uninstall();
     return picture;
