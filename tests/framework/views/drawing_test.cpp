@@ -1,23 +1,12 @@
 #include "framework/program/application.h"
 #include "framework/program/desktop.h"
 #include "framework/views/window.h"
+#include "tests/support/filler.h"
 #include "tests/support/memory_terminal.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-// A view that fills itself with one character in its colour 1.
-class Filler : public TView {
-public:
-    Filler(const TRect& r, char c) : TView(r), fill(c) {}
-    void draw() override {
-        TDrawBuffer b;
-        b.moveChar(0, fill, uchar(getColor(1)), size.x);
-        writeLine(0, 0, size.x, size.y, b);
-    }
-    char fill;
-};
-
 class Drawing : public ::testing::Test {
 protected:
     MemoryTerminal term{30, 10};

@@ -2,22 +2,11 @@
 // the owner chain, and nothing reaches the program's screen or the other tree's.
 #include "framework/screen/screen.h"
 #include "framework/views/group.h"
+#include "tests/support/filler.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-// A view that fills itself with one character in attribute 0x1E.
-class Filler : public TView {
-public:
-    Filler(const TRect& r, char c) : TView(r), fill(c) {}
-    void draw() override {
-        TDrawBuffer b;
-        b.moveChar(0, fill, 0x1E, size.x);
-        writeLine(0, 0, size.x, size.y, b);
-    }
-    char fill;
-};
-
 std::string row(const TScreenBuffer& screen, int y) {
     std::string s;
     for (int x = 0; x < screen.width(); ++x)
@@ -50,7 +39,7 @@ TEST(OwnScreen, TwoTreesDrawIntoTheirOwnScreens) {
     EXPECT_EQ(row(left, 0), "      ");
     EXPECT_EQ(row(left, 1), "  aa  ");
     EXPECT_EQ(row(right, 0), " bb     ");
-    EXPECT_EQ(cellAttr(left.at(2, 1)), 0x1E);
+    EXPECT_EQ(cellAttr(left.at(2, 1)), a.root.first()->getColor(1));
     EXPECT_EQ(TScreen::buffer.cells(), program) << "the program's screen stays as it was";
     // Each screen's damage holds what was written there, and nothing else.
     EXPECT_GE(left.damage().row(0).begin, left.damage().row(0).end) << "row 0 is clean";
