@@ -1,5 +1,4 @@
 #include "tools/huepal/colour_names.h"
-#include "framework/screen/sgr.h"
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -24,8 +23,7 @@ double linear(unsigned channel) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double luminance(int pcColour) {
-    const unsigned rgb = vgaRgb(pcColour);
+double luminance(unsigned rgb) {
     return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) +
            0.0722 * linear(rgb & 0xFF);
 }
@@ -42,7 +40,7 @@ std::optional<int> colourByName(std::string_view name) {
     return std::nullopt;
 }
 
-double contrastRatio(int pcColourA, int pcColourB) {
-    const double a = luminance(pcColourA), b = luminance(pcColourB);
+double rgbContrastRatio(unsigned rgbA, unsigned rgbB) {
+    const double a = luminance(rgbA), b = luminance(rgbB);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }

@@ -23,6 +23,6 @@ constexpr uchar attribute(int foreground, int background) {
     return uchar(foreground | (background << 4));
 }
 
-// The contrast ratio (1 to 21) of two PC colours with their VGA RGB values, by the WCAG
-// formula: (lighter luminance + 0.05) / (darker luminance + 0.05).
-double contrastRatio(int pcColourA, int pcColourB);
+// The contrast ratio (1 to 21) of two sRGB colours 0xRRGGBB, by the WCAG formula: (lighter
+// luminance + 0.05) / (darker luminance + 0.05).
+double rgbContrastRatio(unsigned rgbA, unsigned rgbB);

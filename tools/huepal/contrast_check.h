@@ -1,35 +1,72 @@
 #pragma once
 #include "persist/configuration_record.h"
 #include "tools/huepal/entry_names.h"
+#include "tools/huepal/screen_capture.h"
+#include "tools/huepal/vision.h"
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Palette entries whose text would be unreadable: foreground equal to background, or a
-// contrast ratio below a minimum, with the VGA colours.
+// Palette entries whose text would be unreadable: foreground and background that look the
+// same, or a contrast ratio (WCAG) below a minimum, as a display adapter shows the entry to a
+// user of a colour vision. A colour adapter shows the VGA colours, a black-and-white one their
+// greys, a monochrome one effects only: normal and bold text on black, underline, reverse.
+
+struct TCheckSettings {
+    double minRatio = 3.0;
+    std::optional<TAdapter> adapter; // empty: each palette on the adapter that chooses it
+    Vision vision = Vision::normal;
+};
+
+// How readable one attribute is.
+struct TContrast {
+    uchar attr = 0;
+    double ratio = 1.0;
+    bool invisible = true; // nothing of the text shows
+};
 
 struct TUnreadableEntry {
     short palette;
     int index;
-    uchar attr;
-    double ratio;
-    bool invisible() const;
+    TAdapter adapter; // the adapter it was judged on
+    TContrast found;
+    // The nearest foreground on the same background that is readable, or the most readable
+    // one when none reaches the minimum (meetsRatio false).
+    TContrast suggestion;
+    bool meetsRatio;
 };
+
+// The adapter palette is judged on: the settings' one, or the one that chooses the palette
+// (AllBlackWhite black-and-white, AllMonochrome monochrome, the others colour).
+TAdapter judgingAdapter(short palette, const TCheckSettings& settings);
+
+// How readable attr is on adapter to a user of vision.
+TContrast contrastOf(uchar attr, TAdapter adapter, Vision vision);
 
 // Why no view of this variant shows text in entry index, or empty when views do.
 std::string_view meantToShowNothing(int index);
 
-// The unreadable entries of palette only (or of all four), minRatio the lowest readable
-// contrast; entries meant to show nothing are left out.
+// The unreadable entries of palette only (or of all four); entries meant to show nothing are
+// left out.
 std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration,
-                                             std::optional<short> palette, double minRatio);
+                                             std::optional<short> palette,
+                                             const TCheckSettings& settings);
 
-// "AllColor 6 Menus / Selected disabled: DarkGray on Blue (18), contrast 2.16"; the entry
-// number alone where the colour dialog has no item for it.
+// names with a name for the entries that are drawn but that the colour dialog does not offer.
+TEntryNames reportedEntryNames(TEntryNames names);
+
+// "AllColor 6 Menus / Selected disabled: low contrast, DarkGray on Blue (18), contrast 1.78;
+// try LightGray on Blue (17), contrast 5.02"; the entry number alone without a name.
 std::string describe(const TUnreadableEntry& entry, const TEntryNames& names);
+// The findings as one JSON document, one finding a line.
+std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
+                           const TCheckSettings& settings);
 
 // "Black on LightGray (70)"
 std::string describeColours(uchar attr);
+// How adapter shows attr: "Black on LightGray (70)", "Blue on Black (10) shown as DarkGray on
+// Black" (black and white), "underline (01)" (monochrome).
+std::string describeShown(uchar attr, TAdapter adapter);
 // "AllColor 37 Gray Dialog Box / Normal text", or "AllColor 63" without a name.
 std::string describeEntry(short palette, int index, const TEntryNames& names);

@@ -1,0 +1,121 @@
+// huepal check as CI keeps it: a baseline of earlier findings, JSON for machines, and a name
+// for every finding of the shipped scheme.
+#include "tests/huepal/huepal_fixture.h"
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(Huepal, CheckNamesEveryFindingOfTheShippedScheme) {
+    for (const std::vector<std::string>& variant :
+         {std::vector<std::string>{}, std::vector<std::string>{"--variant", "x"}}) {
+        std::vector<std::string> args = {"check"};
+        args.insert(args.end(), variant.begin(), variant.end());
+        const THuepalRun run = huepal(args);
+        EXPECT_EQ(run.status, 1);
+        const std::vector<std::string> lines = linesOf(run.out);
+        EXPECT_GT(lines.size(), 50u);
+        for (const std::string& line : lines) {
+            const size_t colon = line.find(": ");
+            EXPECT_NE(line.substr(0, colon).find(" / "), std::string::npos) << line;
+            EXPECT_NE(line.find("; try ", colon), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(Huepal, CheckPassesTheFindingsOfItsBaselineAndFailsNewOnes) {
+    save("scheme.CFG", builtInConfiguration());
+    const THuepalRun recorded = huepal({"check", "scheme.CFG"});
+    ASSERT_EQ(recorded.status, 1);
+    writeFile(folder / "baseline", recorded.out);
+    const THuepalRun kept = huepal({"check", "scheme.CFG", "--baseline", "baseline"});
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, "");
+    EXPECT_EQ(kept.err, "");
+
+    // A new finding, an old one with other unreadable colours, and an old one mended.
+    const std::vector<std::string> old = linesOf(recorded.out);
+    ASSERT_EQ(old[0].substr(0, 11), "AllColor 4 ");
+    ASSERT_EQ(old[1].substr(0, 11), "AllColor 6 ");
+    TConfiguration edited = with(builtInConfiguration(), 0, 2, 0x77);
+    edited = with(with(edited, 0, 4, 0x7F), 0, 6, 0x1F);
+    save("scheme.CFG", edited);
+    const THuepalRun changed = huepal({"check", "scheme.CFG", "--baseline", "baseline"});
+    EXPECT_EQ(changed.status, 1);
+    EXPECT_EQ(changed.out, "AllColor 2 Menus / Normal text: invisible, LightGray on LightGray "
+                           "(77), contrast 1.00; try DarkGray on LightGray (78), contrast 3.21\n"
+                           "AllColor 4 Menus / Shortcut key: low contrast, White on LightGray "
+                           "(7F), contrast 2.32; try DarkGray on LightGray (78), contrast 3.21\n");
+    EXPECT_EQ(changed.err, "huepal check: 2 findings of the baseline are gone\n");
+
+    const THuepalRun json = huepal({"check", "scheme.CFG", "--format", "json"});
+    writeFile(folder / "baseline.json", json.out);
+    EXPECT_EQ(huepal({"check", "scheme.CFG", "--baseline", "-"}, json.out).status, 0)
+        << "a JSON baseline, from standard input";
+    EXPECT_EQ(
+        huepal({"check", "-", "--baseline", "baseline.json"}, configurationBytes(edited)).status, 0)
+        << "the configuration from standard input";
+}
+
+TEST_F(Huepal, CheckRefusesABaselineItCannotRead) {
+    writeFile(folder / "baseline", "# findings of 2026\n"
+                                   "AllColor 6 Menus / Selected disabled: low contrast, "
+                                   "DarkGray on Blue (18), contrast 1.78\n"
+                                   "\n"
+                                   "AllColor 6 no byte here\n"
+                                   "AllColour 6 Menus: low contrast, DarkGray on Blue (18)\n"
+                                   "AllColor 159 Menus: low contrast, DarkGray on Blue (18)\n");
+    const THuepalRun run = huepal({"check", "--baseline", "baseline"});
+    EXPECT_EQ(run.status, 2);
+    const std::string expected = ": expected a finding as huepal check prints it: palette, "
+                                 "entry, name: reason, colours (byte), contrast\n";
+    EXPECT_EQ(run.err, "huepal check: baseline: line 4" + expected +
+                           "huepal check: baseline: line 5" + expected +
+                           "huepal check: baseline: line 6" + expected);
+    EXPECT_EQ(run.out, "");
+
+    const THuepalRun both = huepal({"check", "-", "--baseline", "-"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err.rfind("huepal check: CFG and --baseline cannot both be standard input", 0),
+              0u)
+        << both.err;
+    EXPECT_EQ(huepal({"check", "--baseline", "missing"}).err,
+              "huepal check: missing: No such file or directory\n");
+}
+
+TEST_F(Huepal, CheckWritesJsonWithEveryFieldOfAFinding) {
+    save("scheme.CFG", with(with(clean(), 0, 6, 0x18), 2, 37, 0x00));
+    const THuepalRun run = huepal({"check", "scheme.CFG", "--format", "json"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "{\"minRatio\": 3.00, \"vision\": \"normal\", \"findings\": [\n"
+              "  {\"palette\": \"AllColor\", \"entry\": 6, \"group\": \"Menus\", \"item\": "
+              "\"Selected disabled\", \"adapter\": \"color\", \"colours\": \"DarkGray on "
+              "Blue\", \"foreground\": \"DarkGray\", \"background\": \"Blue\", \"byte\": "
+              "\"18\", \"shown\": \"DarkGray on Blue\", \"ratio\": 1.78, \"reason\": \"low "
+              "contrast\", \"suggestion\": {\"colours\": \"Green on Blue\", \"foreground\": "
+              "\"Green\", \"background\": \"Blue\", \"byte\": \"12\", \"shown\": \"Green on "
+              "Blue\", \"ratio\": 4.27, \"meetsRatio\": true}},\n"
+              "  {\"palette\": \"AllMonochrome\", \"entry\": 37, \"group\": \"Gray Dialog Box\", "
+              "\"item\": \"Normal text\", \"adapter\": \"mono\", \"colours\": \"Black on Black\", "
+              "\"foreground\": \"Black\", \"background\": \"Black\", \"byte\": \"00\", "
+              "\"shown\": \"hidden\", \"ratio\": 1.00, \"reason\": \"invisible\", "
+              "\"suggestion\": {\"colours\": \"LightGray on Black\", \"foreground\": "
+              "\"LightGray\", \"background\": \"Black\", \"byte\": \"07\", \"shown\": "
+              "\"normal\", \"ratio\": 9.04, \"meetsRatio\": true}}\n"
+              "]}\n");
+    save("clean.CFG", clean());
+    const THuepalRun none =
+        huepal({"check", "clean.CFG", "--format", "json", "--vision", "tritanopia"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "{\"minRatio\": 3.00, \"vision\": \"tritanopia\", \"findings\": []}\n");
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+#include "tools/huepal/contrast_check.h"
+#include "tools/huepal/line_errors.h"
+#include <set>
+#include <string_view>
+#include <tuple>
+
+// A baseline for huepal check: the findings an earlier check printed, as text or JSON, which
+// pass from then on. A finding is its palette, its entry and the entry's byte: the same entry
+// with other colours is a new finding.
+
+struct TFindingKey {
+    short palette;
+    int index;
+    uchar attr;
+    friend auto operator<=>(const TFindingKey&, const TFindingKey&) = default;
+};
+
+TFindingKey keyOf(const TUnreadableEntry& entry);
+
+// Reads the findings of text; false with a fault for each line that is no finding. Blank lines
+// and lines starting with '#' are passed over.
+bool readBaseline(std::string_view text, std::set<TFindingKey>& findings, TLineErrors& errors);
