@@ -11,7 +11,7 @@ TWindow::TWindow(const TRect& bounds, const char* aTitle, short aNumber)
     : TGroup(bounds), zoomRect(getBounds()), number(aNumber), title(newStr(aTitle)) {
     state |= sfShadow;
     options |= ofSelectable | ofTopSelect;
-    growMode = 0;
+    growMode = gfGrowAll | gfGrowRel; // with the desktop, in proportion
     if (createFrame && (frame = createFrame(getExtent())) != nullptr) insert(frame);
 }
 

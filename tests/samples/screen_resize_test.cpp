@@ -1,6 +1,8 @@
 // Terminal resizes lose nothing: after any sequence of sizes that ends at the first one the
-// screen is the one before, cell for cell; while the screen is small, windows and dialogs keep
-// the size their user chose, and the ones that would be wholly outside show their title bar.
+// screen is the one before, cell for cell. Windows follow the desktop in proportion, from the
+// bounds last chosen for them (no smaller than their least size); dialogs keep their size, and
+// the ones that would be wholly outside show their title bar. A zoomed window fills the
+// desktop at every size, tiled windows keep covering it; Toggle Screen Size does the same.
 #include "app/commands.h"
 #include "framework/events/scripted_event_source.h"
 #include "framework/program/desktop.h"
@@ -158,63 +160,60 @@ TEST_F(ScreenResize, SizesThatEndAtTheFirstLeaveTheScreenAsItWas) {
         }
 }
 
-TEST_F(ScreenResize, WhileSmallWindowsKeepTheirSizeAndTheOnesOutsideShowTheirTitleBar) {
+TEST_F(ScreenResize, WhileSmallWindowsShrinkInProportionAndGrowBackToTheirOwnBounds) {
     openSamples();
-    std::map<TView*, TRect> chosen;
+    std::map<TView*, TRect> own;
     for (TView* v : subviews(desk()))
-        if (auto* g = dynamic_cast<TGroup*>(v))
+        if (auto* g = dynamic_cast<TGroup*>(v)) {
+            own[g] = g->getBounds();
             for (TView* inner : subviews(g))
-                chosen[inner] = inner->getBounds();
+                own[inner] = inner->getBounds();
+        }
     struct Place {
         TWindow* window;
-        TPoint atOwnPlace, at40x12;
+        TRect at40x12;
     };
-    // A 40x12 screen leaves a desktop of 40x10: the cyan and help windows move left until
-    // their 34-column title bar fits, the gray and help windows up to its last row.
-    const Place places[] = {{blue, {0, 0}, {0, 0}},
-                            {cyan, {44, 2}, {6, 2}},
-                            {gray, {4, 14}, {4, 9}},
-                            {help, {46, 15}, {6, 9}}};
+    // From a desktop of 80x23 to one of 40x10: half as wide, and as high as a window can be
+    // made (6 rows); each title bar stays in sight.
+    const Place places[] = {{blue, {0, 0, 17, 6}},
+                            {cyan, {22, 1, 39, 7}},
+                            {gray, {2, 6, 19, 12}},
+                            {help, {23, 7, 40, 13}}};
     resizeAndRun({40, 12});
     for (const Place& p : places) {
         SCOPED_TRACE(p.window->title);
-        EXPECT_EQ(p.window->origin, p.at40x12);
-        EXPECT_EQ(p.window->size.x, 34);
+        EXPECT_EQ(p.window->getBounds(), p.at40x12);
         TPoint title = p.window->makeGlobal({0, 0});
         const uchar line = term.charAt(title.x + 1, title.y);
         EXPECT_TRUE(line == 0xCD || line == 0xC4) << "the title bar is in sight: " << int(line);
     }
-    for (auto [view, bounds] : chosen)
-        EXPECT_EQ(view->getBounds(), bounds) << "no inner layout changes";
-    for (TView* v : subviews(desk()))
-        if (auto* w = dynamic_cast<TWindow*>(v)) {
-            EXPECT_GE(w->size.x, 34) << w->title << ": nothing is made smaller";
-        }
     resizeAndRun({80, 25});
-    for (const Place& p : places)
-        EXPECT_EQ(p.window->origin, p.atOwnPlace) << p.window->title;
+    for (auto [view, bounds] : own)
+        EXPECT_EQ(view->getBounds(), bounds) << "every view back where it was";
 }
 
-TEST_F(ScreenResize, AWindowTheUserMovesOrResizesWhileSmallKeepsItsNewBounds) {
+TEST_F(ScreenResize, AWindowTheUserMovesOrResizesWhileSmallGrowsFromItsNewBounds) {
     openSamples();
     resizeAndRun({40, 12});
-    cyan->select(); // shown at (6, 2)
+    cyan->select(); // shown at (22, 1, 39, 7)
     term.key(kbCtrlF5);
     term.key(kbLeft);
     term.key(kbDown);
     term.key(kbEnter);
     run();
-    ASSERT_EQ(cyan->getBounds(), TRect(5, 3, 39, 9));
-    blue->select();
+    ASSERT_EQ(cyan->getBounds(), TRect(21, 2, 38, 8));
+    blue->select(); // shown at (0, 0, 17, 6)
     term.key(kbCtrlF5);
     term.key(kbLeft, kbLeftShift);
     term.key(kbEnter);
     run();
-    ASSERT_EQ(blue->getBounds(), TRect(0, 0, 33, 6));
+    ASSERT_EQ(blue->getBounds(), TRect(0, 0, 16, 6));
     resizeAndRun({80, 25});
-    EXPECT_EQ(cyan->getBounds(), TRect(5, 3, 39, 9));
-    EXPECT_EQ(blue->getBounds(), TRect(0, 0, 33, 6));
-    EXPECT_EQ(help->origin, (TPoint{46, 15})) << "an untouched window goes back";
+    EXPECT_EQ(cyan->getBounds(), TRect(42, 5, 76, 18));
+    EXPECT_EQ(blue->getBounds(), TRect(0, 0, 32, 14));
+    EXPECT_EQ(help->getBounds(), TRect(46, 15, 80, 22)) << "an untouched window goes back";
+    resizeAndRun({40, 12});
+    EXPECT_EQ(cyan->getBounds(), TRect(21, 2, 38, 8)) << "and small again, as it was moved";
 }
 
 TEST_F(ScreenResize, ADialogOpenedWhileSmallShowsItsTitleBarAndKeepsItsPlace) {
@@ -235,22 +234,131 @@ TEST_F(ScreenResize, ADialogOpenedWhileSmallShowsItsTitleBarAndKeepsItsPlace) {
     EXPECT_TRUE(events->steps.empty());
 }
 
-TEST_F(ScreenResize, TileAndCascadeWhileSmallArrangeWithinTheSmallDesktop) {
-    openSamples();
-    for (ushort arrange : {cmTile, cmCascade}) {
-        SCOPED_TRACE(arrange == cmTile ? "Tile" : "Cascade");
-        resizeAndRun({40, 12});
-        term.command(arrange);
-        run();
-        std::map<TWindow*, TRect> arranged;
-        for (TWindow* w : {blue, cyan, gray}) {
-            arranged[w] = w->getBounds();
-            EXPECT_TRUE(desk()->getExtent().contains(w->origin)) << w->title;
-        }
-        resizeAndRun({80, 25});
-        for (auto [w, bounds] : arranged)
-            EXPECT_EQ(w->getBounds(), bounds) << w->title << ": as the user asked";
-    }
+// How many of the windows cover each cell of the desktop, row by row ('0'-'9').
+std::vector<std::string> coverage(TDeskTop* desk, const std::vector<TWindow*>& windows) {
+    std::vector<std::string> rows(size_t(desk->size.y), std::string(size_t(desk->size.x), '0'));
+    for (TWindow* w : windows)
+        for (int y = std::max(w->origin.y, 0); y < std::min(w->origin.y + w->size.y, desk->size.y);
+             ++y)
+            for (int x = std::max(w->origin.x, 0);
+                 x < std::min(w->origin.x + w->size.x, desk->size.x); ++x)
+                ++rows[size_t(y)][size_t(x)];
+    return rows;
 }
+
+std::vector<std::string> coveredOnce(TPoint size) {
+    return std::vector<std::string>(size_t(size.y), std::string(size_t(size.x), '1'));
+}
+
+// Tile and Cascade at one size, then smaller ones (a larger terminal keeps the screen at
+// 80x25) and back: cascaded windows keep their order (rounding may put two on one row), and
+// back at the first size each is as arranged. Covering is checked with Toggle Screen Size.
+TEST_F(ScreenResize, ArrangedWindowsFollowTheDesktopAndComeBackAsArranged) {
+    openSamples();
+    const std::vector<TWindow*> windows = {blue, cyan, gray};
+    const std::vector<TPoint> sizes = {{40, 12}, {20, 8}, {79, 24}, {1, 1}, {60, 20}};
+    for (TPoint first : {TPoint{80, 25}, TPoint{40, 12}})
+        for (ushort arrange : {cmTile, cmCascade}) {
+            SCOPED_TRACE(std::string(arrange == cmTile ? "Tile" : "Cascade") + " at " +
+                         std::to_string(first.x) + "x" + std::to_string(first.y));
+            resizeAndRun(first);
+            term.command(arrange);
+            run();
+            std::map<TWindow*, TRect> arranged;
+            for (TWindow* w : windows)
+                arranged[w] = w->getBounds();
+            for (TPoint size : sizes) {
+                SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+                resizeAndRun(size);
+                if (arrange != cmCascade) continue;
+                for (size_t i = 1; i < windows.size(); ++i) {
+                    EXPECT_LE(windows[i - 1]->origin.x, windows[i]->origin.x);
+                    EXPECT_LE(windows[i - 1]->origin.y, windows[i]->origin.y);
+                }
+            }
+            resizeAndRun(first);
+            for (auto [w, bounds] : arranged)
+                EXPECT_EQ(w->getBounds(), bounds) << w->title << ": back as arranged";
+        }
+}
+
+TEST_F(ScreenResize, AZoomedWindowFillsTheDesktopAtEverySize) {
+    openSamples();
+    help->select();
+    term.key(kbF5);
+    run();
+    ASSERT_EQ(help->getBounds(), desk()->getExtent());
+    for (TPoint size : {TPoint{40, 12}, TPoint{20, 8}, TPoint{79, 24}, TPoint{80, 25}}) {
+        resizeAndRun(size);
+        EXPECT_EQ(help->getBounds(), desk()->getExtent()) << size.x << "x" << size.y;
+    }
+    term.key(kbF5);
+    run();
+    EXPECT_EQ(help->getBounds(), TRect(46, 15, 80, 22)) << "unzoomed to its own bounds";
+}
+
+// Toggle Screen Size on a terminal of 50 rows, from either height and back.
+class ToggleScreenSize : public ::testing::TestWithParam<ushort> {
+protected:
+    ToggleScreenSize()
+        : demo(80, 50, GetParam(), -1, std::unique_ptr<TMemoryEventSource>(events)) {}
+
+    TDeskTop* desk() { return TProgram::deskTop; }
+    void run() {
+        demo.term.run(*demo.app);
+        demo.app->idle();
+        TScreen::flush();
+    }
+    void command(ushort c) {
+        demo.term.command(c);
+        run();
+    }
+    std::vector<TWindow*> openWindows() {
+        std::vector<TWindow*> windows;
+        for (ushort c : {cmBlueWindow, cmGrayWindow, cmCyanWindow, cmBlueWindow}) {
+            command(c);
+            windows.push_back(static_cast<TWindow*>(desk()->current));
+        }
+        return windows;
+    }
+
+    TScriptedEventSource* events = new TScriptedEventSource;
+    DemoApp demo;
+};
+
+TEST_P(ToggleScreenSize, AZoomedWindowFillsTheDesktopBothWays) {
+    std::vector<TWindow*> windows = openWindows();
+    demo.term.key(kbF5);
+    run();
+    const TRect first = desk()->getExtent();
+    ASSERT_EQ(windows.back()->getBounds(), first);
+    command(cmToggleScreen);
+    ASSERT_NE(desk()->getExtent(), first) << "the screen changed height";
+    EXPECT_EQ(windows.back()->getBounds(), desk()->getExtent());
+    EXPECT_EQ(demo.term.charAt(0, desk()->size.y), 0xC8) << "its lower frame is shown";
+    command(cmToggleScreen);
+    EXPECT_EQ(windows.back()->getBounds(), first);
+}
+
+TEST_P(ToggleScreenSize, TiledWindowsKeepCoveringTheDesktopBothWays) {
+    std::vector<TWindow*> windows = openWindows();
+    command(cmTile);
+    ASSERT_EQ(coverage(desk(), windows), coveredOnce(desk()->size));
+    std::vector<TRect> tiled;
+    for (TWindow* w : windows)
+        tiled.push_back(w->getBounds());
+    command(cmToggleScreen);
+    EXPECT_EQ(coverage(desk(), windows), coveredOnce(desk()->size));
+    command(cmToggleScreen);
+    for (size_t i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(windows[i]->getBounds(), tiled[i]) << windows[i]->title;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEitherHeight, ToggleScreenSize,
+                         ::testing::Values(ushort(smCO80), ushort(smCO80 | smFont8x8)),
+                         [](const auto& info) {
+                             return info.param & smFont8x8 ? std::string("From50Lines")
+                                                           : std::string("From25Lines");
+                         });
 
 } // namespace
