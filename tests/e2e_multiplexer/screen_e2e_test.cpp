@@ -24,7 +24,14 @@ TmuxScreen windowAndDialog(TmuxSession& s) {
     EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return c.contains("╔"); }));
     s.sendKeys({"F4"});
     EXPECT_TRUE(s.waitForText(dialogTitle)) << s.capture().dump();
-    return s.capture();
+    // The screen as it stays: a capture may come while a frame is still on its way.
+    TmuxScreen last = s.capture();
+    EXPECT_TRUE(s.waitFor([&](const TmuxScreen& c) {
+        bool same = c.dump() == last.dump();
+        last = c;
+        return same;
+    }));
+    return last;
 }
 
 // The background a cell shows: tmux does not report the erased blanks at a row's end, which
@@ -73,7 +80,12 @@ TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     }
     std::unique_ptr<TmuxSession> session = inGnuScreen(scratch);
     TmuxSession& inScreen = *session;
-    TmuxScreen got = windowAndDialog(inScreen);
+    windowAndDialog(inScreen);
+    TmuxScreen got;
+    inScreen.waitFor([&](const TmuxScreen& c) {
+        got = c;
+        return difference(meant, c).empty();
+    });
     // The dialog's gray and the desktop's colours are there to be compared.
     auto dialog = meant.find(dialogTitle);
     ASSERT_TRUE(dialog);
