@@ -1,12 +1,15 @@
 #include "app/resource_opening.h"
 #include "app/file_names.h"
 #include "app/globals.h"
+#include "framework/dialogs/colordialog.h"
+#include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,10 +22,19 @@ template <class T> bool holdsView(TResourceFile& file, const char* key) {
 }
 
 // The application reads its menu bar and status line while it is built and cannot run
-// without them: they are tried here, before anything touches the terminal.
+// without them, and About and Colors would open nothing without the other two: each is read
+// here once, before anything touches the terminal.
 bool servesTheProgram(TResourceFile& file) {
     return file.count() > 0 && holdsView<TMenuBar>(file, "MenuBar") &&
-           holdsView<TStatusLine>(file, "StatusLine");
+           holdsView<TStatusLine>(file, "StatusLine") && holdsView<TDialog>(file, "AboutBox") &&
+           holdsView<TColorDialog>(file, "ColorDlg");
+}
+
+// A FIFO would hang the start until a writer came, a device could give anything: only a
+// regular file (or a link to one) can hold resources.
+bool isRegularFile(const char* name) {
+    struct stat status;
+    return stat(name, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 void setResourceFileName(const std::string& name) {
@@ -32,6 +44,7 @@ void setResourceFileName(const std::string& name) {
 } // namespace
 
 TResourceFile* openUsableResourceFile(const char* name) {
+    if (!isRegularFile(name)) return nullptr;
     auto* stream = new ifpstream(name, pstream::in | pstream::nocreate | pstream::binary);
     if (!stream->good()) {
         delete stream;

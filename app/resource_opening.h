@@ -3,7 +3,8 @@
 class TResourceFile;
 
 // The resource file on name, opened for reading only (a running program file cannot be opened
-// for writing); null unless it holds resources, a menu bar and a status line among them.
+// for writing); null unless it is a regular file whose four resources ("MenuBar",
+// "StatusLine", "AboutBox", "ColorDlg") each read as an object of their class.
 TResourceFile* openUsableResourceFile(const char* name);
 
 // Opens resourceFileName into resourceFile; when that fails and the name is the program's own

@@ -2,6 +2,7 @@
 #include "framework/streams/fpstream.h"
 #include "persist/atomic_file.h"
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +17,10 @@ static_assert(loadMode == 0xA1);
 // enough for the reader to refuse it.
 TConfigurationRead readConfigurationFile(const std::string& path) {
     TConfigurationRead read;
+    // A FIFO would hang the program until a writer came, a device could give anything: as
+    // for a file that does not open, nothing is read.
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return read;
     fpstream stream(path.c_str(), loadMode);
     if (!stream.good()) return read;
     std::string bytes(size_t(std::clamp(stream.size(), 0L, long(configurationFileSize + 1))), '\0');

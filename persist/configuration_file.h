@@ -13,7 +13,8 @@ struct TConfigurationRead {
 
 // Reads the file on path, which must exist and be readable and writable: a missing or
 // write-protected file does not open, and is neither created nor truncated. A file that is
-// not a whole record (readConfiguration) is damaged.
+// not a whole record (readConfiguration) is damaged. Anything but a regular file (a FIFO, a
+// device, a folder) is not opened.
 TConfigurationRead readConfigurationFile(const std::string& path);
 
 // Replaces the file on path with the record of configuration, whole or not at all: a full disk

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +153,21 @@ TEST(ProgramFiles, ADamagedResourceFileIsRefusedByName) {
         const auto result = copy.run({"/R" + name});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
+    }
+}
+
+// What is no regular file is refused at once by name: a FIFO would hang the start until a
+// writer came.
+TEST(ProgramFiles, AResourceFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    const fs::path fifo = copy.folder() / "fifo.rsc", folder = copy.folder() / "folder.rsc";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    fs::create_directory(folder);
+    for (const fs::path& name : {fifo, folder}) {
+        SCOPED_TRACE(name);
+        const auto result = copy.run({"/R" + name.string()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.output, "Could not locate or open resource file: " + name.string() + "\n");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/globals.h"
 #include "app/resource_opening.h"
+#include "framework/dialogs/colordialog.h"
+#include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
@@ -33,7 +35,8 @@ protected:
     void useName(const std::string& name) { std::strcpy(resourceFileName, name.c_str()); }
 
     // A resource file holding a small object under each key: a menu bar under "MenuBar", a
-    // status line under "StatusLine" (as the application reads them), else a collection.
+    // status line under "StatusLine", a dialog under "AboutBox", a colour dialog under
+    // "ColorDlg" (as the application reads them), else a collection.
     std::string writeResources(const char* fileName, std::initializer_list<const char*> keys,
                                bool viewsOfTheirClass = true) {
         std::string name = (folder / fileName).string();
@@ -51,17 +54,21 @@ protected:
         if (key == "MenuBar") return new TMenuBar(TRect(0, 0, 80, 1), static_cast<TMenu*>(nullptr));
         if (key == "StatusLine")
             return new TStatusLine(TRect(0, 24, 80, 25), *new TStatusDef(0, 0xFFFF));
+        if (key == "AboutBox") return new TDialog(TRect(0, 0, 40, 10), "About");
+        if (key == "ColorDlg") return new TColorDialog(nullptr, nullptr);
         return new TStringCollection(1, 1);
     }
 
     TScratchFolder folder{"huedemo-rsc"};
+    static constexpr std::initializer_list<const char*> allFour = {"AboutBox", "ColorDlg",
+                                                                   "MenuBar", "StatusLine"};
 };
 
 TEST_F(ResourceOpening, TheProgramFileWithoutResourcesFallsBackToItsRscFile) {
-    std::string rsc = writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    std::string rsc = writeResources("huedemo.RSC", allFour);
     ASSERT_TRUE(openProgramResources());
     EXPECT_STREQ(resourceFileName, rsc.c_str());
-    EXPECT_EQ(resourceFile->count(), 2);
+    EXPECT_EQ(resourceFile->count(), 4);
 }
 
 TEST_F(ResourceOpening, WithNeitherFileTheFallbackNameIsTheOneLastTried) {
@@ -71,28 +78,31 @@ TEST_F(ResourceOpening, WithNeitherFileTheFallbackNameIsTheOneLastTried) {
 }
 
 TEST_F(ResourceOpening, AnotherFileNamedOnTheCommandLineGetsNoFallback) {
-    writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    writeResources("huedemo.RSC", allFour);
     useName("my.rsc");
     EXPECT_FALSE(openProgramResources());
     EXPECT_STREQ(resourceFileName, "my.rsc");
 }
 
 TEST_F(ResourceOpening, TheProgramNamedWithOtherExtensionLettersFallsBack) {
-    std::string rsc = writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    std::string rsc = writeResources("huedemo.RSC", allFour);
     useName((folder / "huedemo.exe").string());
     ASSERT_TRUE(openProgramResources());
     EXPECT_STREQ(resourceFileName, rsc.c_str());
 }
 
 TEST_F(ResourceOpening, AFileNamedOnTheCommandLineIsUsed) {
-    std::string own = writeResources("own.res", {"AboutBox", "MenuBar", "StatusLine"});
-    writeResources("huedemo.RSC", {"MenuBar", "StatusLine"});
+    std::string own =
+        writeResources("own.res", {"AboutBox", "ColorDlg", "MenuBar", "StatusLine", "Extra"});
+    writeResources("huedemo.RSC", allFour);
     useName(own);
     ASSERT_TRUE(openProgramResources());
-    EXPECT_EQ(resourceFile->count(), 3);
+    EXPECT_EQ(resourceFile->count(), 5);
 }
 
 TEST_F(ResourceOpening, FilesWithoutTheMenuBarOrStatusLineAreUnusable) {
+    ASSERT_NE(openUsableResourceFile(writeResources("all.rsc", allFour).c_str()), nullptr)
+        << "the four serve";
     EXPECT_EQ(openUsableResourceFile(writeResources("a.rsc", {}).c_str()), nullptr);
     EXPECT_EQ(openUsableResourceFile(writeResources("b.rsc", {"MenuBar"}).c_str()), nullptr);
     EXPECT_EQ(openUsableResourceFile(writeResources("c.rsc", {"AboutBox", "StatusLine"}).c_str()),
@@ -106,13 +116,42 @@ TEST_F(ResourceOpening, FilesWithoutTheMenuBarOrStatusLineAreUnusable) {
 }
 
 TEST_F(ResourceOpening, AReadOnlyFileServesAndStaysUnchanged) {
-    std::string name = writeResources("ro.rsc", {"MenuBar", "StatusLine"});
+    std::string name = writeResources("ro.rsc", allFour);
     chmod(name.c_str(), 0444);
     auto before = fs::file_size(name);
     TResourceFile* file = openUsableResourceFile(name.c_str());
     ASSERT_NE(file, nullptr);
     TObject::destroy(file);
     EXPECT_EQ(fs::file_size(name), before);
+}
+
+// Each of the four is needed: a file that lacks one, or holds something else under its key
+// (About or Colors would open nothing), cannot serve.
+TEST_F(ResourceOpening, AFileWithoutAnyOneOfTheFourIsUnusable) {
+    for (const char* missing : allFour) {
+        SCOPED_TRACE(missing);
+        auto* file = new TResourceFile(new fpstream((folder / "some.rsc").c_str(), pstream::trunc));
+        for (const char* key : allFour) {
+            TObject* item = key == missing ? new TStringCollection(1, 1) : objectFor(key);
+            file->put(dynamic_cast<TStreamable*>(item), key);
+            TObject::destroy(item);
+        }
+        TObject::destroy(file);
+        EXPECT_EQ(openUsableResourceFile((folder / "some.rsc").c_str()), nullptr);
+    }
+}
+
+// Only a regular file can hold resources: a FIFO would hang the start, a folder or a device
+// holds none. Refused at once, before any read.
+TEST_F(ResourceOpening, AnythingButARegularFileIsRefusedAtOnce) {
+    mkfifo((folder / "fifo.rsc").c_str(), 0666);
+    fs::create_directory(folder / "folder.rsc");
+    fs::create_symlink(writeResources("real.rsc", allFour), folder / "link.rsc");
+    EXPECT_EQ(openUsableResourceFile((folder / "fifo.rsc").c_str()), nullptr);
+    EXPECT_EQ(openUsableResourceFile((folder / "folder.rsc").c_str()), nullptr);
+    TResourceFile* linked = openUsableResourceFile((folder / "link.rsc").c_str());
+    EXPECT_NE(linked, nullptr) << "a link to a resource file serves";
+    TObject::destroy(linked);
 }
 
 } // namespace

@@ -182,6 +182,22 @@ TEST_F(Configuration, AWriteProtectedFileIsNotLoaded) {
     EXPECT_TRUE(allBuiltIn());
 }
 
+// A FIFO would hang the start until a writer came; a folder holds no record. Both are refused
+// at once, as a file that does not open.
+TEST_F(Configuration, AConfigurationFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo((folder / "fifo.CFG").c_str(), 0666), 0);
+    std::filesystem::create_directory(folder / "folder.CFG");
+    for (const char* name : {"fifo.CFG", "folder.CFG"}) {
+        SCOPED_TRACE(name);
+        useConfigFile((folder / name).string());
+        expectErrorBox("Could not open configuration file: ");
+        TObject::destroy(app);
+        app = nullptr;
+        startQuietly();
+        EXPECT_TRUE(allBuiltIn());
+    }
+}
+
 // Where a save fails, and why: the path to save to comes back from arrange, which may leave the
 // scheme saved before in place first.
 struct SaveFault {
