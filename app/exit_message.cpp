@@ -1,9 +1,16 @@
 #include "app/exit_message.h"
+#include "framework/core/visible_text.h"
 
 namespace {
 
 void put(std::FILE* out, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), out);
+}
+
+// A name from the command line or the file system: its control bytes would reach the terminal
+// as commands (a title, a colour, a cleared screen), so they are shown as escapes.
+void putName(std::FILE* out, std::string_view name) {
+    put(out, visibleText(name));
 }
 
 void endLine(std::FILE* out) {
@@ -14,7 +21,7 @@ void endLine(std::FILE* out) {
 void writeSyntax(std::FILE* out, std::string_view programPath) {
     put(out, "Command line syntax:");
     endLine(out);
-    put(out, programPath);
+    putName(out, programPath);
     put(out, " [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]");
     endLine(out);
 }
@@ -30,7 +37,7 @@ void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input) {
         break;
     case 1:
         put(out, "Could not locate or open resource file: ");
-        put(out, input.resourceFileName);
+        putName(out, input.resourceFileName);
         endLine(out);
         break;
     case 2:
@@ -38,7 +45,7 @@ void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input) {
         break;
     case 3:
         put(out, "Bad parameter: ");
-        put(out, input.badArgument);
+        putName(out, input.badArgument);
         endLine(out);
         endLine(out);
         writeSyntax(out, input.programPath);

@@ -171,4 +171,13 @@ TEST(ProgramFiles, AResourceFileThatIsNoRegularFileIsRefusedAtOnce) {
     }
 }
 
+// A name's control bytes would reach the terminal as commands (here: set its title, clear it).
+TEST(ProgramFiles, ControlBytesOfNamesAreShownAsEscapes) {
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    EXPECT_EQ(copy.run({"/Rmy\x1b]0;pwned\a.RSC"}).output,
+              "Could not locate or open resource file: my\\x1b]0;pwned\\x07.RSC\n");
+    EXPECT_EQ(copy.run({"/Q\x1b[2J"}).output,
+              "Bad parameter: /Q\\x1b[2J\n\n" + syntax(copy.path()));
+}
+
 } // namespace

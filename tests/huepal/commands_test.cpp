@@ -332,4 +332,12 @@ TEST_F(Huepal, AFileTooLargeOrAReaderGoneIsSaidWithExitCode2) {
     EXPECT_EQ(gone.err, "huepal dump: standard output: Broken pipe\n");
 }
 
+// Names go to stderr with their control bytes as escapes, never raw.
+TEST_F(Huepal, ControlBytesOfNamesInMessagesAreShownAsEscapes) {
+    EXPECT_EQ(huepal({"export", "no\x1b]0;pwned\a.CFG"}).err,
+              "huepal export: no\\x1b]0;pwned\\x07.CFG: No such file or directory\n");
+    EXPECT_EQ(huepal({"\x1b[2J"}).err,
+              "huepal: unknown command '\\x1b[2J'\nTry 'huepal --help'.\n");
+}
+
 } // namespace
