@@ -16,8 +16,8 @@ struct TCommand {
     int (*run)(const TArguments& arguments);
 };
 
-extern const TCommand exportCommand, importCommand, renderCommand, watchCommand, checkCommand,
-    dumpCommand, buildCommand, diffCommand;
+extern const TCommand exportCommand, importCommand, renderCommand, watchCommand, galleryCommand,
+    checkCommand, dumpCommand, buildCommand, diffCommand;
 
 // The configuration of the command's first file, or the built-in palettes without one.
 struct TConfiguration;

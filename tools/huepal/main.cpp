@@ -15,13 +15,13 @@
 namespace {
 constexpr const char* version = "huepal 1.0";
 
-const std::array<const TCommand*, 8> commands = {&exportCommand, &importCommand, &renderCommand,
-                                                 &watchCommand,  &checkCommand,  &dumpCommand,
-                                                 &buildCommand,  &diffCommand};
+const std::array<const TCommand*, 9> commands = {&exportCommand, &importCommand,  &renderCommand,
+                                                 &watchCommand,  &galleryCommand, &checkCommand,
+                                                 &dumpCommand,   &buildCommand,   &diffCommand};
 
 void printProgramHelp() {
     std::printf("usage: huepal COMMAND [ARGUMENTS]\n\n"
-                "The colour scheme of huedemo and huedemox without a terminal. CFG is a "
+                "The colour scheme of huedemo and huedemox from the shell. CFG is a "
                 "configuration\nfile as the programs save it, or its text form (huepal dump).\n\n"
                 "Commands:\n");
     for (const TCommand* command : commands)

@@ -26,8 +26,6 @@ namespace {
 
 // How often the file is looked at: a saved change shows well within half a second.
 constexpr int checkIntervalMs = 100;
-// Far more than a configuration or its text form: a larger file is not read.
-constexpr off_t largestFile = 1 << 20;
 
 enum : ushort {
     cmNextScreen = 1000,
@@ -95,27 +93,6 @@ private:
     int fd = -1;
 };
 
-// The file's bytes; throws TInputError naming it and the reason.
-std::string readFileBytes(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw TInputError(path + ": " + std::strerror(errno));
-    struct stat status;
-    std::string bytes;
-    const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    char buffer[8192];
-    ssize_t n = 0;
-    while (regular && (n = read(fd, buffer, sizeof buffer)) > 0 &&
-           off_t(bytes.size()) <= largestFile)
-        bytes.append(buffer, size_t(n));
-    const int readError = errno;
-    close(fd);
-    if (!regular) throw TInputError(path + ": is not a regular file");
-    if (n < 0) throw TInputError(path + ": " + std::strerror(readError));
-    if (off_t(bytes.size()) > largestFile)
-        throw TInputError(path + ": is far larger than a configuration or its text form");
-    return bytes;
-}
-
 // The watched file, the choice shown, and the last good drawing.
 class TWatchSession {
 public:
@@ -126,7 +103,7 @@ public:
     bool reload() {
         stamp = TFileStamp::of(path);
         try {
-            TMemoryCopy candidate(readFileBytes(path));
+            TMemoryCopy candidate(readInput(path));
             TDrawnScreen drawn = drawInOwnProcess(renderArguments(candidate));
             if (!drawn.drawn) return fail(drawn.error, candidate);
             good = std::move(candidate);

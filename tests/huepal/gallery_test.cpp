@@ -1,0 +1,82 @@
+// huepal gallery: one page, valid HTML and XML, with every screen in every palette.
+#include "tests/app/scratch.h"
+#include "tests/huepal/huepal_run.h"
+#include "tools/huepal/palette_names.h"
+#include "tools/huepal/screen_options.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool xmllintAccepts(const std::filesystem::path& page, const std::string& mode) {
+    return std::system(
+               ("xmllint --noout " + mode + " " + page.string() + " 2>/dev/null").c_str()) == 0;
+}
+
+// The cell of screen in palette on the page: its <td> and the <pre> in it.
+std::string cellOf(const std::string& page, std::string_view screen, std::string_view palette) {
+    const std::string id =
+        "<td id=\"" + std::string(screen) + "-" + std::string(palette) + "\"><pre ";
+    const size_t at = page.find(id);
+    if (at == std::string::npos) return "";
+    return page.substr(at, page.find("</td>", at) - at);
+}
+
+class HuepalGallery : public testing::Test {
+protected:
+    TScratchFolder folder{"huepal-gallery"};
+};
+
+TEST_F(HuepalGallery, IsValidHtmlWithEveryScreenInEveryPalette) {
+    const THuepalRun run = runHuepal({"gallery", "-o", "pages"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto page = folder / "pages" / "index.html";
+    EXPECT_TRUE(xmllintAccepts(page, "--html")) << "valid HTML";
+    EXPECT_TRUE(xmllintAccepts(page, "")) << "well-formed XML too";
+    const std::string text = readFile(page);
+    for (const TScreenChoice& screen : screenChoices)
+        for (std::string_view palette : paletteNames)
+            EXPECT_NE(cellOf(text, screen.name, palette), "") << screen.name << " " << palette;
+    EXPECT_NE(cellOf(text, "about", "AllColor").find("HUEKIT/TINTREV Changes Demo"),
+              std::string::npos);
+    EXPECT_NE(cellOf(text, "about", "AllColor"), cellOf(text, "about", "AllOther_3"))
+        << "each palette in its own colours";
+    EXPECT_EQ(text.find("http://", text.find("<body")), std::string::npos)
+        << "nothing from outside the page";
+}
+
+TEST_F(HuepalGallery, TheVisionColoursEveryScreen) {
+    const THuepalRun run =
+        runHuepal({"gallery", "-o", "-", "--vision", "achromatopsia"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string pre = run.out.substr(run.out.find("<pre "));
+    size_t colours = 0;
+    for (size_t at = pre.find(":#"); at != std::string::npos;
+         at = pre.find(":#", at + 1), ++colours) {
+        const std::string rgb = pre.substr(at + 2, 6);
+        ASSERT_TRUE(rgb.substr(0, 2) == rgb.substr(2, 2) && rgb.substr(2, 2) == rgb.substr(4, 2))
+            << rgb << " is no grey";
+    }
+    EXPECT_GT(colours, 1000u);
+    EXPECT_NE(run.out.find("as seen with achromatopsia"), std::string::npos);
+}
+
+TEST_F(HuepalGallery, RefusesWhatItCannotWrite) {
+    writeFile(folder / "plain", "x");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"gallery"}, "huepal gallery: -o is missing"},
+        {{"gallery", "-o", "plain"}, "huepal gallery: plain: is not a folder"},
+        {{"gallery", "-o", "no/such"}, "huepal gallery: no/such: No such file or directory"},
+        {{"gallery", "-o", "g", "--screen", "about"}, "huepal gallery: unknown option '--screen'"},
+        {{"gallery", "-o", "g", "--adapter", "ega"}, "huepal gallery: --adapter takes"},
+        {{"gallery", "none.CFG", "-o", "g"}, "huepal gallery: none.CFG: No such file"},
+    };
+    for (const auto& [args, message] : cases) {
+        const THuepalRun run = runHuepal(args, folder.path());
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "g" / "index.html"));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// huepal gallery: every screen in every palette on one page that needs nothing but itself.
+#include "tools/huepal/commands.h"
+#include "tools/huepal/input_files.h"
+#include "tools/huepal/palette_names.h"
+#include "tools/huepal/pictures.h"
+#include "tools/huepal/screen_options.h"
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// The page is XHTML as well as HTML: an XML parser reads it as strictly as a browser.
+std::string galleryPage(const TConfiguration& configuration, const TCaptureRequest& base,
+                        Vision vision) {
+    const TPictureColours colours = coloursSeenBy(vision);
+    const std::string seen =
+        vision == Vision::normal ? "" : ", as seen with " + std::string(visionName(vision));
+    const std::string title =
+        "huepal gallery: adapter " + std::string(adapterName(base.adapter)) + seen;
+    std::string page = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">"
+                       "\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
+                       escapedForXml(title) +
+                       "</title>\n<style>\n"
+                       "body{background:#202020;color:#E0E0E0;font-family:sans-serif;margin:1em}\n"
+                       "table{border-collapse:separate;border-spacing:1em 0.5em}\n"
+                       "th{text-align:left;font-weight:normal}\n"
+                       "pre{font-size:7px}\n"
+                       "</style>\n</head>\n<body>\n<h1>" +
+                       escapedForXml(title) + "</h1>\n<table>\n<tr><th></th>";
+    for (std::string_view palette : paletteNames)
+        page += "<th>" + std::string(palette) + "</th>";
+    page += "</tr>\n";
+    for (const TScreenChoice& choice : screenChoices) {
+        page += "<tr><th>" + std::string(choice.name) + "</th>";
+        for (short k = 0; k < applicationPaletteCount; ++k) {
+            TCaptureRequest request = base;
+            request.screen = choice.screen;
+            request.palette = k;
+            page += "\n<td id=\"" + std::string(choice.name) + "-" +
+                    std::string(paletteNames[size_t(k)]) + "\">" +
+                    htmlScreen(captureScreen(configuration, request), colours) + "</td>";
+        }
+        page += "</tr>\n";
+    }
+    return page + "</table>\n</body>\n</html>\n";
+}
+
+// The folder -o names, made when it is missing; the page's path in it.
+std::string pagePath(const std::string& folder) {
+    if (folder == "-") return folder;
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+        throw TInputError(folder + ": " + std::strerror(errno));
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0) throw TInputError(folder + ": " + std::strerror(errno));
+    if (!S_ISDIR(status.st_mode)) throw TInputError(folder + ": is not a folder");
+    return folder + "/index.html";
+}
+
+int runGallery(const TArguments& arguments) {
+    const auto folder = arguments.option("-o");
+    if (!folder) throw TUsageError("-o is missing: the folder to write index.html in");
+    TCaptureRequest request = captureRequestOf(arguments, TScreenName::about);
+    const Vision vision = visionOption(arguments);
+    const TConfiguration configuration = screenConfiguration(arguments);
+    const std::string page = galleryPage(configuration, request, vision);
+    writeOutput(pagePath(*folder), page);
+    return 0;
+}
+
+} // namespace
+
+const TCommand galleryCommand = {
+    "gallery",
+    "write one HTML page with every screen in every palette side by side",
+    "usage: huepal gallery [CFG] -o DIR [--adapter A] [--vision V] [--variant x]\n"
+    "                      [--size 80x25|80x50]\n"
+    "\n"
+    "Draws every screen of huepal render (about, windows, dialogs, each sample dialog,\n"
+    "colors, menus) in each of the four palettes of CFG (a configuration file or its text\n"
+    "form; without CFG the built-in palettes) and writes them side by side, a row per\n"
+    "screen and a column per palette, as DIR/index.html: one page that works offline,\n"
+    "nothing outside it. DIR is made when it is missing; -o - writes the page to standard\n"
+    "output.\n"
+    "\n"
+    "  --adapter A   color (default), bw or mono, as for huepal render\n"
+    "  --vision V    the colours as users with protanopia, deuteranopia, tritanopia or\n"
+    "                achromatopsia see them (default normal)\n"
+    "  --variant x   the screens of huedemox\n"
+    "  --size S      80x25 or 80x50 (default: the screen mode of CFG)\n",
+    {"-o", "--adapter", "--vision", "--variant", "--size"},
+    0,
+    1,
+    runGallery,
+};
