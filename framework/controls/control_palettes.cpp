@@ -6,24 +6,18 @@
 
 namespace {
 
-TPalette paletteOf(std::string_view bytes) {
-    return TPalette(bytes.data(), ushort(bytes.size()));
-}
-
 // The palettes in use: getPalette hands out references to these, so a new table is copied
 // into the same objects.
 struct TPalettesInUse {
-    explicit TPalettesInUse(const TControlPalettes& table) { use(table); }
-    void use(const TControlPalettes& table) {
-        button = paletteOf(table.button);
-        label = paletteOf(table.label);
-        cluster = paletteOf(table.cluster);
-    }
     TPalette button, label, cluster;
 };
 
+TPalettesInUse palettesOf(const TControlPalettes& table) {
+    return {TPalette(table.button), TPalette(table.label), TPalette(table.cluster)};
+}
+
 TPalettesInUse& inUse() {
-    static TPalettesInUse palettes(standardControlPalettes);
+    static TPalettesInUse palettes = palettesOf(standardControlPalettes);
     return palettes;
 }
 
@@ -40,7 +34,7 @@ const TControlPalettes standardControlPalettes = {
 };
 
 void useControlPalettes(const TControlPalettes& table) {
-    inUse().use(table);
+    inUse() = palettesOf(table);
 }
 
 TPalette& TButton::getPalette() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include "framework/core/types.h"
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 // A palette: data[0] is the number of entries n, data[1..n] the entries. Built from a byte
@@ -8,6 +10,8 @@ class TPalette {
 public:
     TPalette() : TPalette("", 0) {}
     TPalette(const char* entries, ushort length);
+    explicit TPalette(std::string_view entries)
+        : TPalette(entries.data(), ushort(std::min<size_t>(entries.size(), 255))) {}
     TPalette(const TPalette& other);
     TPalette& operator=(const TPalette& other);
 

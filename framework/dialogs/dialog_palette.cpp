@@ -1,27 +1,16 @@
 // The dialog's class palettes, from the table in use.
 #include "framework/dialogs/dialog_palette.h"
 #include "framework/dialogs/dialog.h"
+#include <array>
 
 namespace {
 
-TPalette paletteOf(std::string_view bytes) {
-    return TPalette(bytes.data(), ushort(bytes.size()));
-}
-
-// The palettes in use: getPalette hands out references to these, so a new table is copied
-// into the same objects.
-struct TPalettesInUse {
-    explicit TPalettesInUse(const TDialogPalettes& table) { use(table); }
-    void use(const TDialogPalettes& table) {
-        gray = paletteOf(table.gray);
-        blue = paletteOf(table.blue);
-        cyan = paletteOf(table.cyan);
-    }
-    TPalette gray, blue, cyan;
-};
-
-TPalettesInUse& inUse() {
-    static TPalettesInUse palettes(standardDialogPalettes);
+// The palettes in use (gray, blue, cyan): getPalette hands out references to these, so a new
+// table is copied into the same objects.
+std::array<TPalette, 3>& inUse() {
+    static std::array<TPalette, 3> palettes{TPalette(standardDialogPalettes.gray),
+                                            TPalette(standardDialogPalettes.blue),
+                                            TPalette(standardDialogPalettes.cyan)};
     return palettes;
 }
 
@@ -40,16 +29,16 @@ const TDialogPalettes standardDialogPalettes = {
 };
 
 void useDialogPalettes(const TDialogPalettes& table) {
-    inUse().use(table);
+    inUse() = {TPalette(table.gray), TPalette(table.blue), TPalette(table.cyan)};
 }
 
 TPalette& TDialog::getPalette() const {
     switch (palette) {
     case dpBlueDialog:
-        return inUse().blue;
+        return inUse()[1];
     case dpCyanDialog:
-        return inUse().cyan;
+        return inUse()[2];
     default:
-        return inUse().gray;
+        return inUse()[0];
     }
 }
