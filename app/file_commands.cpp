@@ -3,7 +3,6 @@
 // the boxes that report them are the application's.
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
-#include "colour/requested_palette.h"
 #include "framework/dialogs/msgbox.h"
 #include "framework/screen/screen.h"
 #include "persist/configuration_file.h"

@@ -6,6 +6,7 @@ char resourceFileName[fileNameCapacity] = "";
 char configFileName[fileNameCapacity] = "";
 TResourceFile* resourceFile = nullptr;
 Boolean userScreen = False;
+short requestedPalette = -1;
 
 std::string programPath;
 int commandLineArgc = 0;

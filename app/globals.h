@@ -22,6 +22,12 @@ extern TResourceFile* resourceFile;
 // normal screen, so the user screen can show it.
 extern Boolean userScreen;
 
+// The application palette that the next screen initialisation puts into effect: -1 for none
+// (the palette follows the adapter), else 0-3, a value of TProgram::appPalette. Written by the
+// /M switch, the configuration load and the change-palettes command; read only by
+// TPaletteDemoApp::initScreen. Once it holds 0-3 it never returns to -1.
+extern short requestedPalette;
+
 // The full path of the running program file, which names the resource and configuration
 // files and appears in the syntax text.
 extern std::string programPath;

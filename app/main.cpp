@@ -5,7 +5,6 @@
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
 #include "app/switches.h"
-#include "colour/requested_palette.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
 #include "framework/terminal/terminal_platform.h"

@@ -1,7 +1,7 @@
 // Putting requestedPalette into effect at every screen initialisation, and advancing it.
+#include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "colour/application_palettes.h"
-#include "colour/requested_palette.h"
 #include "framework/screen/screen.h"
 
 void TPaletteDemoApp::initScreen() {

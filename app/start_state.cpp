@@ -1,7 +1,6 @@
 // The module state of app/globals.h as those who start an application without main reach it.
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
-#include "colour/requested_palette.h"
 #include "framework/streams/resourcefile.h"
 #include <algorithm>
 #include <cstring>

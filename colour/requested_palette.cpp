@@ -1,3 +1,0 @@
-#include "colour/requested_palette.h"
-
-short requestedPalette = -1;
