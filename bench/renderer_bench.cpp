@@ -1,5 +1,6 @@
 // Our renderer and ncurses side by side on the same frames: for 80x25 and 80x50, in 16
-// colours (ncurses with TERM=xterm-256color) and in 24-bit colour (TERM=xterm-direct), the
+// colours (ncurses with TERM=xterm-256color) and in 24-bit colour (TERM=xterm-direct), and a
+// few cases at sizes up to 400x200 (named scaling/...), the
 // bytes each writes per frame and the time each spends per frame. Both are given exactly the
 // cells that changed before the frame (ncurses through its API, ours as the screen's damage),
 // and only the frame itself is timed, in CPU time: ncurses' refresh(), our render and write.
@@ -9,6 +10,7 @@
 #include "bench/session.h"
 #include "bench/side_by_side.h"
 #include "framework/screen/renderer.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <sys/mman.h>
@@ -89,8 +91,8 @@ struct Config {
     }
 };
 
-void registerScene(const Config& c, const TScene& scene) {
-    std::string name = c.name() + "/" + scene.name;
+void registerScene(const Config& c, const TScene& scene, const std::string& prefix = "") {
+    std::string name = prefix + c.name() + "/" + scene.name;
     benchmark::RegisterBenchmark(name.c_str(), [c, scene](benchmark::State& s) {
         TOurSink ours(c.width, c.height, c.trueColor);
         TCursesSink peer(c.width, c.height, c.trueColor);
@@ -107,6 +109,15 @@ int main(int argc, char** argv) {
                 registerScene(c, scene);
             registerScene(c, recordedSession(c.width, c.height));
         }
+    // How the cost grows with the screen: a few cases from 80x25 to 400x200, in 16 colours.
+    const std::string scalingCases[] = {"every cell (palette switch)", "full-width scroll by 1",
+                                        "100 scattered cells"};
+    for (auto [width, height] : {std::pair{80, 25}, std::pair{80, 50}, std::pair{160, 50},
+                                 std::pair{200, 60}, std::pair{400, 200}})
+        for (const TScene& scene : benchmarkScenes(width, height))
+            if (std::find(std::begin(scalingCases), std::end(scalingCases), scene.name) !=
+                std::end(scalingCases))
+                registerScene(Config{width, height, false}, scene, "scaling/");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -65,8 +65,10 @@ std::string line(long n, int width) {
     static const char* words[] = {"colour", "palette", "window", "dialog", "frame",  "entry",
                                   "shadow", "button",  "label",  "menu",   "status", "scroll"};
     std::string s = std::to_string(n) + ":";
-    for (long k = n; int(s.size()) < width; k = k * 7 + 3)
-        s += std::string(" ") + words[size_t(k % 12)];
+    // Only k mod 12 picks a word, and it steps on mod 12 alike: kept there, so that k never
+    // overflows however wide the line.
+    for (long k = n % 12; int(s.size()) < width; k = (k * 7 + 3) % 12)
+        s += std::string(" ") + words[size_t(k)];
     s.resize(size_t(width), ' ');
     return s;
 }
