@@ -184,25 +184,37 @@ TEST_F(RendererTest, OneByOneFrameWorks) {
 } // namespace
 
 namespace {
+// Rows of letters, each row one letter on from the one above, starting top rows down the
+// alphabet; the rows that scrolling by top brings in from below are blank.
+std::vector<ushort> letterRows(int w, int h, int top, bool blankBelow) {
+    std::vector<ushort> cells;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            cells.push_back(blankBelow && y + top >= h
+                                ? makeCell(' ', 0x1E)
+                                : makeCell(uchar('a' + (top + y + x) % 26), 0x1E));
+    return cells;
+}
+
+// The bytes of the second of two frames.
+std::string secondFrameBytes(TRenderer& renderer, const std::vector<ushort>& first,
+                             const std::vector<ushort>& second, int w, int h) {
+    std::string out;
+    renderer.render(first.data(), w, h, TCursor{}, false, nullptr, out);
+    out.clear();
+    renderer.render(second.data(), w, h, TCursor{}, false, nullptr, out);
+    return out;
+}
+
 // Text rows scrolled up by one: a line delete at the top brings them, and only the new last
 // row is written; beside a narrower screen the lines would carry colour, so no move there.
 TEST(RendererRowMoves, RowsScrolledUpAreMovedWithALineDeleteWhereTheScreenIsFullWidth) {
     constexpr int w = 20, h = 6;
-    auto frame = [&](int top) {
-        std::vector<ushort> cells;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                cells.push_back(makeCell(uchar('a' + (top + y + x) % 26), 0x1E));
-        return cells;
-    };
     for (int columns : {w, w + 10}) {
         TRenderer renderer;
         renderer.setTerminalSize(columns, h);
-        std::string out;
-        std::vector<ushort> first = frame(0), second = frame(1);
-        renderer.render(first.data(), w, h, TCursor{}, false, nullptr, out);
-        out.clear();
-        renderer.render(second.data(), w, h, TCursor{}, false, nullptr, out);
+        std::string out = secondFrameBytes(renderer, letterRows(w, h, 0, false),
+                                           letterRows(w, h, 1, false), w, h);
         if (columns == w)
             EXPECT_EQ(out, "\x1b[H\x1b[M\x1b[6H" + std::string("ghijklmnopqrstuvwxyz"));
         else
@@ -295,23 +307,12 @@ TEST(RendererErases, WithoutBackgroundEraseColourBlanksAreWritten) {
 
 TEST(RendererRowMoves, WithoutBackgroundEraseTheVacatedRowIsWritten) {
     constexpr int w = 20, h = 6;
-    auto frame = [&](int top) {
-        std::vector<ushort> cells;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                cells.push_back(y + top >= h ? makeCell(' ', 0x1E)
-                                             : makeCell(uchar('a' + (top + y + x) % 26), 0x1E));
-        return cells;
-    };
     TRenderer renderer;
     renderer.setBackgroundErase(false);
     renderer.setTerminalSize(w, h);
-    std::string out;
-    std::vector<ushort> first = frame(0), second = frame(1);
-    renderer.render(first.data(), w, h, TCursor{}, false, nullptr, out);
-    out.clear();
-    renderer.render(second.data(), w, h, TCursor{}, false, nullptr, out);
-    EXPECT_EQ(out, "\x1b[H\x1b[M\x1b[6H" + std::string(w, ' '));
+    EXPECT_EQ(
+        secondFrameBytes(renderer, letterRows(w, h, 0, true), letterRows(w, h, 1, true), w, h),
+        "\x1b[H\x1b[M\x1b[6H" + std::string(w, ' '));
 }
 } // namespace
 
