@@ -6,6 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TInputDecoder decoder;
+    // GNU screen's glued Esc as well, on inputs whose last byte is odd.
+    decoder.setGluedEscape(size > 0 && (data[size - 1] & 1));
     TTimeUs now = 0;
     size_t pos = 0;
     TEvent event;
