@@ -1,17 +1,8 @@
 // huepal check as CI keeps it: a baseline of earlier findings, JSON for machines, and a name
 // for every finding of the shipped scheme.
 #include "tests/huepal/huepal_fixture.h"
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 TEST_F(Huepal, CheckNamesEveryFindingOfTheShippedScheme) {
     for (const std::vector<std::string>& variant :

@@ -189,7 +189,7 @@ TEST_F(Huepal, DiffListsTheEntriesThatDiffer) {
 TEST_F(Huepal, HelpAndVersion) {
     const THuepalRun help = huepal({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"export", "render", "check", "dump", "build", "diff"}) {
+    for (const char* command : {"export", "import", "render", "check", "dump", "build", "diff"}) {
         EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const THuepalRun own = huepal({command, "--help"});
         EXPECT_EQ(own.status, 0) << command;
@@ -305,6 +305,45 @@ TEST_F(Huepal, BadFilesAreRefusedWithTheirNameAndReason) {
             EXPECT_EQ(run.out, "");
             EXPECT_FALSE(fs::exists(folder / "out")) << expected;
         }
+}
+
+// Files from standard input, texts as editors on other systems save them, and every fault of
+// a text at once, one line each.
+TEST_F(Huepal, ReadsStandardInputAndEditorsTextsAndReportsEveryFault) {
+    TConfiguration edited = with(builtInConfiguration(), 1, 7, 0x4E);
+    edited.screenMode = 0x0102;
+    const std::string text = huepal({"dump", "-"}, configurationBytes(edited)).out;
+    std::string crlf = "\xEF\xBB\xBF";
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const THuepalRun built = huepal({"build", "-", "-o", "-"}, crlf);
+    EXPECT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.out, configurationBytes(edited));
+
+    std::string faulty = text;
+    faulty.replace(faulty.find("screen-mode 0102"), 16, "screen-mode 9999");
+    faulty.replace(faulty.find("AllColor      3 "), 8, "AllColr ");
+    const THuepalRun refused = huepal({"build", "-", "-o", "out.CFG"}, faulty);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "huepal build: standard input: line 5: unknown palette or setting 'AllColr' "
+              "(palettes: AllColor, AllBlackWhite, AllMonochrome, AllOther_3; settings: "
+              "screen-mode, selector)\n"
+              "huepal build: standard input: line 635: screen-mode takes one of 0002, 0003, "
+              "0007, 0102 or 0103, not '9999'\n"
+              "huepal build: standard input: line 637: AllColor entry 3 is missing\n");
+    EXPECT_FALSE(fs::exists(folder / "out.CFG"));
+
+    TConfiguration oddMode = builtInConfiguration();
+    oddMode.screenMode = 0x9999;
+    save("odd.CFG", oddMode);
+    EXPECT_EQ(huepal({"dump", "odd.CFG"}).err,
+              "huepal dump: odd.CFG: holds the screen mode 9999, none of 0002, 0003, 0007, 0102 "
+              "or 0103 that the programs save\n");
+    EXPECT_EQ(huepal({"diff", "-", "-"}).err,
+              "huepal diff: only one of the two files can be standard input\n"
+              "Try 'huepal diff --help'.\n");
+    EXPECT_EQ(huepal({"check", "-"}).err, "huepal check: standard input: is empty\n");
 }
 
 TEST_F(Huepal, AFailedWriteLeavesTheEarlierFileWhole) {

@@ -20,6 +20,9 @@ struct THuepalLimits {
 THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder,
                      const std::string& input = "", const THuepalLimits& limits = {});
 
+// text split at its line ends, without them.
+std::vector<std::string> linesOf(const std::string& text);
+
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -1,10 +1,10 @@
 // The text form of a configuration: it gives back the same configuration, and a text that
 // does not say each thing once and plainly is refused with the line and the reason.
 #include "persist/configuration_record.h"
+#include "tests/huepal/huepal_run.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/text_form.h"
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -15,14 +15,6 @@ TConfiguration edited() {
     c.screenMode = 0x0103;
     c.selector = -1;
     return c;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::string joined(const std::vector<std::string>& lines) {

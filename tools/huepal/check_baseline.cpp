@@ -13,12 +13,6 @@ constexpr std::string_view expectedJson =
     "expected a finding as huepal check --format json prints it, with \"palette\", \"entry\" "
     "and \"byte\"";
 
-std::optional<short> exactPalette(std::string_view word) {
-    for (short k = 0; k < applicationPaletteCount; ++k)
-        if (word == paletteNames[size_t(k)]) return k;
-    return std::nullopt;
-}
-
 std::optional<int> entryNumber(std::string_view word) {
     int index = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), index);
@@ -51,7 +45,7 @@ std::optional<TFindingKey> textFinding(std::string_view line) {
     const size_t space = line.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     const size_t next = line.find_first_of(" :", space + 1);
-    const auto palette = exactPalette(line.substr(0, space));
+    const auto palette = paletteNamedExactly(line.substr(0, space));
     const auto index = entryNumber(line.substr(space + 1, next - space - 1));
     const auto byte = byteOfLine(line);
     if (!palette || !index || !byte) return std::nullopt;
@@ -79,7 +73,7 @@ std::optional<TFindingKey> jsonFinding(std::string_view line) {
     const auto index = jsonValue(line, "entry");
     const auto byte = jsonValue(line, "byte");
     if (!palette || !index || !byte) return std::nullopt;
-    const auto k = exactPalette(*palette);
+    const auto k = paletteNamedExactly(*palette);
     const auto i = entryNumber(*index);
     const auto b = hexByte(*byte);
     if (!k || !i || !b) return std::nullopt;

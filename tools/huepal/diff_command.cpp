@@ -7,6 +7,8 @@
 namespace {
 
 int runDiff(const TArguments& arguments) {
+    if (arguments.files[0] == "-" && arguments.files[1] == "-")
+        throw TUsageError("only one of the two files can be standard input");
     const TConfiguration a = loadConfiguration(arguments.files[0]);
     const TConfiguration b = loadConfiguration(arguments.files[1]);
     const TEntryNames names = programEntryNames();

@@ -80,6 +80,13 @@ TConfiguration loadConfiguration(const std::string& path) {
         if (!readConfiguration(bytes, configuration, reason))
             refuse(name, "is no configuration file: " +
                              std::string(reason.rfind("holds", 0) == 0 ? "it " : "") + reason);
+        // A mode no program saves would be written into a text form that build refuses.
+        if (!isScreenMode(configuration.screenMode)) {
+            char mode[8];
+            std::snprintf(mode, sizeof mode, "%04X", configuration.screenMode);
+            refuse(name, "holds the screen mode " + std::string(mode) + ", none of " +
+                             std::string(screenModeWords) + " that the programs save");
+        }
         return configuration;
     }
     TLineErrors errors;

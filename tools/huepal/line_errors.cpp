@@ -1,4 +1,5 @@
 #include "tools/huepal/line_errors.h"
+#include "framework/core/types.h"
 
 bool TLineErrors::add(int line, std::string reason) {
     if (full()) {
@@ -24,4 +25,19 @@ std::string TLineErrors::describe(const std::string& name) const {
 std::string_view withoutByteOrderMark(std::string_view text) {
     constexpr std::string_view mark = "\xEF\xBB\xBF";
     return text.substr(0, mark.size()) == mark ? text.substr(mark.size()) : text;
+}
+
+std::string quotedForMessage(std::string_view piece) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out = "'";
+    for (char c : piece.substr(0, 24)) {
+        if (uchar(c) >= 0x20 && uchar(c) < 0x7F) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += digits[uchar(c) >> 4];
+            out += digits[uchar(c) & 0x0F];
+        }
+    }
+    return out + (piece.size() > 24 ? "...'" : "'");
 }

@@ -30,5 +30,9 @@ private:
     bool more = false;
 };
 
+// A piece of a text for a message, in single quotes: bytes other than printable ASCII as \xHH,
+// a long piece cut after 24 bytes with "...".
+std::string quotedForMessage(std::string_view piece);
+
 // text without the UTF-8 byte-order mark an editor may put before it.
 std::string_view withoutByteOrderMark(std::string_view text);

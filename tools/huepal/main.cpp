@@ -20,10 +20,12 @@ const std::array<const TCommand*, 9> commands = {&exportCommand, &importCommand,
                                                  &dumpCommand,   &buildCommand,   &diffCommand};
 
 void printProgramHelp() {
-    std::printf("usage: huepal COMMAND [ARGUMENTS]\n\n"
-                "The colour scheme of huedemo and huedemox from the shell. CFG is a "
-                "configuration\nfile as the programs save it, or its text form (huepal dump).\n\n"
-                "Commands:\n");
+    std::printf(
+        "usage: huepal COMMAND [ARGUMENTS]\n\n"
+        "The colour scheme of huedemo and huedemox from the shell. CFG is a configuration\n"
+        "file as the programs save it, or its text form (huepal dump); - reads a file from\n"
+        "standard input wherever one is read.\n\n"
+        "Commands:\n");
     for (const TCommand* command : commands)
         std::printf("  %-8s %s\n", command->name.data(), command->summary.data());
     std::printf("\n  huepal COMMAND --help   the command's arguments\n"

@@ -13,3 +13,9 @@ std::optional<short> paletteByName(std::string_view text) {
     }
     return std::nullopt;
 }
+
+std::optional<short> paletteNamedExactly(std::string_view text) {
+    for (short k = 0; k < applicationPaletteCount; ++k)
+        if (text == paletteNames[size_t(k)]) return k;
+    return std::nullopt;
+}

@@ -10,3 +10,5 @@ constexpr std::array<std::string_view, applicationPaletteCount> paletteNames = {
 
 // The selector that text names: a palette name (letter case ignored) or its number 0-3.
 std::optional<short> paletteByName(std::string_view text);
+// The selector of the palette named exactly text, as files write the names.
+std::optional<short> paletteNamedExactly(std::string_view text);

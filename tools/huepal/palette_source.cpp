@@ -24,22 +24,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(start, text.find_last_not_of(blanks) - start + 1);
 }
 
-// A piece of the text for a message: printable ASCII, escapes for the rest, long pieces cut.
-std::string shown(std::string_view text) {
-    std::string out = "'";
-    for (char c : text.substr(0, 24)) {
-        if (uchar(c) >= 0x20 && uchar(c) < 0x7F) {
-            out += c;
-        } else {
-            static constexpr char digits[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += digits[uchar(c) >> 4];
-            out += digits[uchar(c) & 0x0F];
-        }
-    }
-    return out + (text.size() > 24 ? "...'" : "'");
-}
-
 // The name a "#define NAME" line defines, or empty for any other line.
 std::string_view definedName(std::string_view line) {
     line = trimmed(line);
@@ -56,12 +40,6 @@ std::string_view definedName(std::string_view line) {
     return line.substr(0, end);
 }
 
-std::optional<short> exportedPalette(std::string_view name) {
-    for (short k = 0; k < applicationPaletteCount; ++k)
-        if (name == paletteNames[size_t(k)]) return k;
-    return std::nullopt;
-}
-
 // One line's part of a definition ends in a backslash when the definition goes on.
 bool continues(std::string_view line) {
     line = trimmed(line);
@@ -74,7 +52,7 @@ public:
         splitLines(withoutByteOrderMark(text));
         for (size_t at = 0; at < lines.size(); ++at) {
             const std::string_view name = definedName(lines[at]);
-            const auto k = exportedPalette(name);
+            const auto k = paletteNamedExactly(name);
             if (k) {
                 at = readDefinition(*k, at);
             } else if (!name.empty()) {
@@ -135,7 +113,7 @@ private:
         while (!piece.empty()) {
             if (piece[0] != '"') {
                 fail(at, "expected a string of \\xHH escapes such as \"\\x07\\x70\", found " +
-                             shown(piece));
+                             quotedForMessage(piece));
                 return false;
             }
             size_t i = 1;
@@ -144,7 +122,7 @@ private:
                     !isHexDigit(piece[i + 2]) || !isHexDigit(piece[i + 3]) ||
                     (i + 4 < piece.size() && isHexDigit(piece[i + 4]))) {
                     fail(at, "expected \\x and two hexadecimal digits, found " +
-                                 shown(piece.substr(i)));
+                                 quotedForMessage(piece.substr(i)));
                     return false;
                 }
                 if (!again && count < applicationPaletteLength)

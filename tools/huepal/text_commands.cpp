@@ -46,8 +46,11 @@ const TCommand buildCommand = {
     "Reads the text form that huepal dump writes and writes the configuration file CFG\n"
     "(- for standard output). Each entry of each palette, the screen-mode line and the\n"
     "selector line must be there exactly once, in any order; the colour names must give the\n"
-    "byte. A text that breaks this is refused with its line number and the reason, and\n"
-    "nothing is written. The group and item names are for the reader and are not checked.\n",
+    "byte; the screen mode is 0002, 0003, 0007, 0102 or 0103, the selector -1 to 3.\n"
+    "A byte-order mark and CR LF line ends are taken. A text that breaks this is refused\n"
+    "with each fault's line number and reason (the first 20), and nothing is written. The\n"
+    "group and item names are for the reader and are not checked. TEXT - reads standard\n"
+    "input.\n",
     {"--variant", "-o"},
     1,
     1,

@@ -29,18 +29,6 @@ std::string entryLine(short k, int index, uchar attr, const std::string& name) {
            padded(name.empty() ? "-" : name, 48) + padded(colours, 26) + hex(attr, 2) + "\n";
 }
 
-// A word of the text for a message: control and other bytes escaped, long words cut.
-std::string quoted(std::string_view word) {
-    std::string out = "'";
-    for (char c : word.substr(0, 24)) {
-        if (uchar(c) >= 0x20 && uchar(c) < 0x7F)
-            out += c;
-        else
-            out += "\\x" + hex(uchar(c), 2);
-    }
-    return out + (word.size() > 24 ? "...'" : "'");
-}
-
 std::vector<std::string_view> wordsOf(std::string_view line) {
     std::vector<std::string_view> words;
     size_t at = 0;
@@ -61,12 +49,6 @@ bool number(std::string_view word, int base, long max, long& value) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value, base);
     return ec == std::errc() && ptr == end && value <= max;
-}
-
-std::optional<short> paletteNamed(std::string_view word) {
-    for (short k = 0; k < applicationPaletteCount; ++k)
-        if (word == paletteNames[size_t(k)]) return k;
-    return std::nullopt;
 }
 
 class TTextFormReader {
@@ -98,10 +80,10 @@ private:
             readMode(words);
         else if (words[0] == selectorKey)
             readSelector(words);
-        else if (auto k = paletteNamed(words[0]))
+        else if (auto k = paletteNamedExactly(words[0]))
             readEntry(*k, words);
         else
-            fail("unknown palette or setting " + quoted(words[0]) +
+            fail("unknown palette or setting " + quotedForMessage(words[0]) +
                  " (palettes: AllColor, AllBlackWhite, AllMonochrome, AllOther_3; settings: " +
                  std::string(modeKey) + ", " + std::string(selectorKey) + ")");
     }
@@ -120,8 +102,9 @@ private:
         if (!once(modeLine, modeKey)) return;
         const auto mode = words.size() == 2 ? screenModeNamed(words[1]) : std::nullopt;
         if (!mode)
-            return fail("screen-mode takes one of " + std::string(screenModeWords) +
-                        (words.size() == 2 ? ", not " + quoted(words[1]) : std::string()));
+            return fail(
+                "screen-mode takes one of " + std::string(screenModeWords) +
+                (words.size() == 2 ? ", not " + quotedForMessage(words[1]) : std::string()));
         configuration.screenMode = *mode;
     }
 
@@ -142,19 +125,20 @@ private:
                         "background, byte");
         long index = 0;
         if (!number(words[1], 10, applicationPaletteLength, index) || index < 1)
-            return fail(palette + " has no entry " + quoted(words[1]) + " (entries are 1-" +
-                        std::to_string(applicationPaletteLength) + ")");
+            return fail(palette + " has no entry " + quotedForMessage(words[1]) +
+                        " (entries are 1-" + std::to_string(applicationPaletteLength) + ")");
         const std::string entry = palette + " entry " + std::to_string(index);
         if (!once(entryLines[size_t(k)][size_t(index)], entry)) return;
         const auto foreground = colourByName(words[words.size() - 4]);
         const auto background = colourByName(words[words.size() - 2]);
         if (!foreground || !background)
-            return fail("unknown colour " + quoted(words[words.size() - (foreground ? 2 : 4)]) +
-                        " in " + entry);
+            return fail("unknown colour " +
+                        quotedForMessage(words[words.size() - (foreground ? 2 : 4)]) + " in " +
+                        entry);
         long byte = 0;
         const std::string_view byteWord = words.back();
         if (!number(byteWord, 16, 0xFF, byte) || byteWord.size() > 2)
-            return fail("the byte " + quoted(byteWord) + " of " + entry +
+            return fail("the byte " + quotedForMessage(byteWord) + " of " + entry +
                         " is not a hexadecimal byte 00-FF");
         if (attribute(*foreground, *background) != byte)
             return fail("in " + entry + " the colours " + std::string(colourName(*foreground)) +
