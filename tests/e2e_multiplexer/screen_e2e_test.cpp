@@ -15,13 +15,12 @@ namespace fs = std::filesystem;
 const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 const std::string dialogTitle = "Show Object Colors";
 
-// The desktop with a blue sample window and the gray sample dialog over it.
-TmuxScreen windowAndDialog(TmuxSession& s) {
+// The desktop with the gray sample dialog on it. Not a sample window: those open at places
+// drawn from the clock, so two sessions would differ where they stand.
+TmuxScreen desktopAndDialog(TmuxSession& s) {
     EXPECT_TRUE(s.waitForText(aboutTitle)) << s.capture().dump();
     s.sendKeys({"Enter"});
     EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return !c.contains(aboutTitle); }));
-    s.sendKeys({"F2"});
-    EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return c.contains("╔"); }));
     s.sendKeys({"F4"});
     EXPECT_TRUE(s.waitForText(dialogTitle)) << s.capture().dump();
     // The screen as it stays: a capture may come while a frame is still on its way.
@@ -76,11 +75,11 @@ TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     {
         TmuxSession straight("./" + scratch.name,
                              TmuxOptions().workingDirectory(scratch.folder.string()));
-        meant = windowAndDialog(straight);
+        meant = desktopAndDialog(straight);
     }
     std::unique_ptr<TmuxSession> session = inGnuScreen(scratch);
     TmuxSession& inScreen = *session;
-    windowAndDialog(inScreen);
+    desktopAndDialog(inScreen);
     TmuxScreen got;
     inScreen.waitFor([&](const TmuxScreen& c) {
         got = c;
