@@ -7,17 +7,34 @@
 #include "framework/screen/screen.h"
 #include "persist/configuration_file.h"
 #include "persist/palette_text.h"
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr const char* paletteTextFileName = "PALETTE.DEF";
+constexpr const char* saveFailed = "Could not save configuration file: %s (%s)";
+
+// An error box holds four lines of 35 characters, and what follows the name (the reason above
+// all) must show: a longer name is shortened in the middle. textBeside: the length of the rest.
+std::string nameInBox(std::string_view name, std::size_t textBeside) {
+    constexpr std::size_t room = 120, leastShown = 12;
+    constexpr std::string_view gap = "...";
+    const std::size_t most = std::max(room - std::min(room, textBeside), leastShown);
+    if (name.size() <= most) return std::string(name);
+    const std::size_t head = (most - gap.size()) / 2, tail = most - gap.size() - head;
+    return std::string(name.substr(0, head)) + std::string(gap) +
+           std::string(name.substr(name.size() - tail));
+}
 
 void report(TConfigurationRead::Outcome outcome) {
-    if (outcome == TConfigurationRead::notOpened)
-        messageBox(mfError | mfOKButton, "Could not open configuration file: %s", configFileName);
-    else
-        messageBox(mfError | mfOKButton, "Configuration file %s is damaged and was not loaded",
-                   configFileName);
+    constexpr const char* notOpened = "Could not open configuration file: %s";
+    constexpr const char* damaged = "Configuration file %s is damaged and was not loaded";
+    const char* format = outcome == TConfigurationRead::notOpened ? notOpened : damaged;
+    messageBox(mfError | mfOKButton, format,
+               nameInBox(configFileName, std::strlen(format) - 2).c_str());
 }
 
 } // namespace
@@ -41,8 +58,10 @@ void TPaletteDemoApp::loadConfiguration(Boolean fromMenu) {
 void TPaletteDemoApp::saveConfiguration() {
     const TWriteResult result = writeConfigurationFile(configFileName, configuration());
     if (!result.written)
-        messageBox(mfError | mfOKButton, "Could not save configuration file: %s (%s)",
-                   configFileName, result.reason.c_str());
+        messageBox(
+            mfError | mfOKButton, saveFailed,
+            nameInBox(configFileName, std::strlen(saveFailed) - 4 + result.reason.size()).c_str(),
+            result.reason.c_str());
 }
 
 // A failure is reported, since a command that does nothing and says nothing would pass for a

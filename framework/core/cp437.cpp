@@ -27,3 +27,7 @@ int unicodeToCp437(char32_t codePoint) {
         if (upperHalf[size_t(i)] == codePoint) return 0x80 + i;
     return -1;
 }
+
+char32_t cp437ToUnicode(uchar byte) {
+    return firstCodePoint(cp437Utf8[byte]);
+}

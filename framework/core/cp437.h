@@ -24,3 +24,6 @@ inline constexpr std::string_view cp437Utf8[256] = {
 // The code page 437 byte whose glyph is the code point, or -1. Printable ASCII maps to itself;
 // the glyphs of the control bytes are not mapped back (they would read as control keys).
 int unicodeToCp437(char32_t codePoint);
+
+// The code point of the glyph the code page 437 byte shows.
+char32_t cp437ToUnicode(uchar byte);

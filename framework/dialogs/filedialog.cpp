@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* invalidDirectoryText = "Invalid drive or directory";
 constexpr const char* invalidFileText = "Invalid file name.";
+constexpr const char* unwritableNameText =
+    "Invalid file name: a character of it has no place in the names of this system.";
 
 std::string currentDirectory() {
     std::vector<char> buffer(maxPath);
@@ -73,7 +75,7 @@ TFileDialog::TFileDialog(const char* aWildCard, const char* aTitle, const char* 
     copyName(wildCard, pattern);
 
     fileName = new TFileInputLine(TRect(3, 3, 31, 4), maxPath);
-    copyName(fileName->data, wildCard);
+    fileName->setName(wildCard);
     insert(fileName);
     insert(new TLabel(TRect(2, 2, 3 + cstrlen(inputName), 3), inputName, fileName));
     insert(new THistory(TRect(31, 3, 34, 4), fileName, histId));
@@ -131,11 +133,13 @@ void TFileDialog::getData(void* rec) {
 }
 
 void TFileDialog::getFileName(char* s) {
-    copyName(s, chosenPath());
+    copyName(s, chosenPath().value_or(""));
 }
 
-std::string TFileDialog::chosenPath() const {
-    std::string path = expandedPath(trimmed(fileName->data), directory);
+std::optional<std::string> TFileDialog::chosenPath() const {
+    const std::optional<std::string> name = fileName->name();
+    if (!name) return std::nullopt;
+    std::string path = expandedPath(trimmed(name->c_str()), directory);
     if (path.ends_with('/') || isDirectory(path)) return path;
     // A bare directory gets the pattern, a name without an extension the pattern's extension.
     if (fileNameOf(path).empty()) return path + wildCard;
@@ -189,7 +193,12 @@ Boolean TFileDialog::valid(ushort command) {
     if (command == cmValid || command == cmCancel || command == cmFileClear ||
         command == cmReleasedFocus)
         return True;
-    const std::string path = chosenPath();
+    const std::optional<std::string> chosen = chosenPath();
+    if (!chosen) {
+        messageBox(unwritableNameText, mfError | mfOKButton);
+        return False;
+    }
+    const std::string& path = *chosen;
     const std::string name(fileNameOf(path));
     if (isWild(name)) {
         enterDirectory(std::string(directoryOf(path)), name, command);

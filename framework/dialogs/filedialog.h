@@ -2,6 +2,8 @@
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/file_commands.h"
 #include "framework/dialogs/file_paths.h"
+#include <optional>
+#include <string>
 
 class TFileInputLine;
 class TFileList;
@@ -54,6 +56,8 @@ public:
 
 private:
     void insertButtons(ushort aOptions);
-    std::string chosenPath() const;
+    // The full path of the name in the field; nullopt when a typed character of it has no
+    // bytes in the locale's encoding.
+    std::optional<std::string> chosenPath() const;
     bool enterDirectory(const std::string& path, const std::string& pattern, ushort command);
 };

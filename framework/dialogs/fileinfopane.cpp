@@ -1,6 +1,7 @@
 #include "framework/dialogs/fileinfopane.h"
 #include "framework/core/drawbuffer.h"
 #include "framework/dialogs/file_commands.h"
+#include "framework/dialogs/file_name_text.h"
 #include "framework/dialogs/filedialog.h"
 #include <algorithm>
 #include <array>
@@ -60,7 +61,7 @@ void TFileInfoPane::draw() {
         const std::string details = std::string(sizeText) + "  " + modificationTime(fileBlock.time);
         const int detailsAt = size.x - 1 - int(details.size());
         b.moveStr(1,
-                  std::string(fileBlock.name).substr(0, size_t(std::max(detailsAt - 2, 0))).c_str(),
+                  shownName(fileBlock.name).substr(0, size_t(std::max(detailsAt - 2, 0))).c_str(),
                   color);
         b.moveStr(ushort(std::max(detailsAt, 0)), details.c_str(), color);
     }

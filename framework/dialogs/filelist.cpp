@@ -1,5 +1,6 @@
 #include "framework/dialogs/filelist.h"
 #include "framework/dialogs/file_commands.h"
+#include "framework/dialogs/file_name_text.h"
 #include "framework/dialogs/file_paths.h"
 #include "framework/dialogs/filecollection.h"
 #include "framework/dialogs/searchrec.h"
@@ -85,7 +86,8 @@ void TFileList::selectItem(short item) {
 void TFileList::getText(char* dest, short item, short maxLen) {
     if (maxLen <= 0) return;
     const TSearchRec* entry = items ? fileList()->at(item) : nullptr;
-    std::string text = entry ? entry->name : "";
+    // As the screen shows it; the entry keeps the name's bytes.
+    std::string text = entry ? shownName(entry->name) : "";
     if (entry && (entry->attr & FA_DIREC)) text += '/';
     std::strncpy(dest, text.c_str(), std::size_t(maxLen - 1));
     dest[maxLen - 1] = '\0';

@@ -198,6 +198,21 @@ TEST_F(Configuration, AConfigurationFileThatIsNoRegularFileIsRefusedAtOnce) {
     }
 }
 
+// However long a legal name, the box shows why the save failed: the name is shortened in the
+// middle, its start and its end kept.
+TEST_F(Configuration, AFailedSaveShowsTheReasonWhateverTheNamesLength) {
+    startQuietly();
+    const std::string longName = "first" + std::string(246, 'n') + ".CFG";
+    useConfigFile((folder / "missing" / longName).string());
+    then([this] {
+        for (const char* shown :
+             {"Could not save", folder.c_str(), "...", "nnnn.CFG", "(No", "directory)"})
+            EXPECT_TRUE(screenShows(shown)) << shown;
+        events->key(kbEnter);
+    });
+    app->saveConfiguration();
+}
+
 // Where a save fails, and why: the path to save to comes back from arrange, which may leave the
 // scheme saved before in place first.
 struct SaveFault {

@@ -5,9 +5,11 @@
 #include "framework/dialogs/filelist.h"
 #include "framework/dialogs/searchrec.h"
 #include "tests/framework/controls/scripted_app.h"
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -291,6 +293,108 @@ TEST_F(FileDialogTest, ThePatternOfTheWildcardAndTheCollectionsOrder) {
     EXPECT_EQ(listed().size(), 6u) << "a directory as the wildcard lists all its files";
     TObject::destroy(dialog);
     dialog = nullptr;
+}
+
+// LC_ALL as a test sets it, the process's own back afterwards.
+class TLocaleSetting {
+public:
+    explicit TLocaleSetting(const char* locale) {
+        if (const char* was = std::getenv("LC_ALL")) saved = was;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~TLocaleSetting() {
+        if (saved)
+            setenv("LC_ALL", saved->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> saved;
+};
+
+// Typed characters arrive as code page bytes (ü is 0x81) and go into the name in the locale's
+// encoding; one the encoding lacks is refused, never dropped.
+TEST_F(FileDialogTest, TypedCharactersAreWrittenInTheLocalesEncodingOrRefused) {
+    const struct {
+        const char* locale;
+        const char* typed;
+        const char* shown; // the screen's code page bytes
+        std::optional<std::string> name;
+    } cases[] = {
+        {"C.UTF-8", "a b \x81\x9b.CFG", "a b \x81\x9b.CFG", inFolder("a b \xc3\xbc\xc2\xa2.CFG")},
+        {"C", "plain.CFG", "plain.CFG", inFolder("plain.CFG")},
+        {"C", "a b \x81.CFG", "a b \x81.CFG", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        TLocaleSetting locale(c.locale);
+        make();
+        thenAtIdle([&] {
+            term.key(kbCtrlY);
+            type(c.typed);
+        });
+        thenAtIdle([&] {
+            EXPECT_TRUE(dialogShows(c.shown)) << "the field shows the characters typed";
+            term.key(kbEnter);
+        });
+        if (!c.name) {
+            thenAtIdle([&] {
+                EXPECT_TRUE(screenShows("Invalid file name: a character"));
+                term.key(kbEnter);
+                term.key(kbEsc);
+            });
+        }
+        std::string name = "unchanged";
+        EXPECT_EQ(execute(dialog, name), c.name ? ushort(cmFileOpen) : ushort(cmCancel));
+        EXPECT_EQ(name, c.name.value_or("unchanged"));
+    }
+}
+
+// A name from the list is the file's own, byte for byte: a character the code page lacks (漢)
+// or a byte of no character shows as a stand-in, and still the name comes back whole.
+TEST_F(FileDialogTest, ANameChosenFromTheListComesBackByteForByte) {
+    TLocaleSetting locale("C.UTF-8");
+    const std::string kanji = "\xe6\xbc\xa2\xc3\xbc.CFG", broken = "x\xff.CFG";
+    for (const std::string& file : {kanji, broken}) {
+        SCOPED_TRACE(file);
+        fs::remove_all(folder / "names");
+        makeFile("names/" + file, 1);
+        dialog = new TFileDialog(inFolder("names/huedemo.CFG").c_str(), "Load Configuration",
+                                 "~N~ame", fdOpenButton, 100);
+        EXPECT_EQ(listed().back(), file == kanji ? "\xa8\x81.CFG" : "x\xa8.CFG");
+        thenAtIdle([&] {
+            term.key(kbTab); // the list, its first entry "../"
+            term.key(kbDown);
+        });
+        thenAtIdle([&] {
+            EXPECT_TRUE(dialogShows(file == kanji ? "\xa8\x81.CFG" : "x\xa8.CFG"))
+                << "the name field shows the stand-in";
+            term.key(kbEnter);
+        });
+        std::string name;
+        EXPECT_EQ(execute(dialog, name), cmFileOpen);
+        EXPECT_EQ(name, inFolder("names/" + file));
+    }
+}
+
+// Picked, then edited: the characters kept keep their bytes, the typed ones are converted.
+TEST_F(FileDialogTest, AChosenNameEditedKeepsTheBytesOfWhatWasNotTyped) {
+    TLocaleSetting locale("C.UTF-8");
+    makeFile("names/\xe6\xbc\xa2.CFG", 1);
+    dialog = new TFileDialog(inFolder("names/huedemo.CFG").c_str(), "Load Configuration", "~N~ame",
+                             fdOpenButton, 100);
+    thenAtIdle([&] {
+        term.key(kbTab);
+        term.key(kbDown);
+        term.key(kbShiftTab); // back to the name field, its text all selected
+        term.key(kbHome);
+        type("\x81-");
+        term.key(kbEnter);
+    });
+    std::string name;
+    EXPECT_EQ(execute(dialog, name), cmFileOpen);
+    EXPECT_EQ(name, inFolder("names/\xc3\xbc-\xe6\xbc\xa2.CFG"));
 }
 
 } // namespace
