@@ -2,6 +2,7 @@
 // simulation of these visions must keep.
 #include "framework/screen/sgr.h"
 #include "tools/huepal/colour_names.h"
+#include "tools/huepal/screen_runs.h"
 #include "tools/huepal/vision.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -63,15 +64,6 @@ TEST(Vision, UnderAchromatopsiaEveryColourIsGreyOfTheSameContrast) {
     }
 }
 
-double distance(unsigned a, unsigned b) {
-    double sum = 0;
-    for (int shift : {16, 8, 0}) {
-        const double d = double(channel(a, shift)) - double(channel(b, shift));
-        sum += d * d;
-    }
-    return sum;
-}
-
 // Red and green: at least twice as close (in RGB) to protanopes and deuteranopes, no closer to
 // tritanopes, whose confusion lies between blue and green.
 TEST(Vision, RedAndGreenComeCloserUnderRedGreenDeficienciesOnly) {
@@ -79,11 +71,12 @@ TEST(Vision, RedAndGreenComeCloserUnderRedGreenDeficienciesOnly) {
     for (auto pair : pairs) {
         const unsigned a = vgaRgb(pair.a), b = vgaRgb(pair.b);
         const auto seenDistance = [&](Vision vision) {
-            return distance(seenAs(vision, a), seenAs(vision, b));
+            return colourDistance(seenAs(vision, a), seenAs(vision, b));
         };
-        EXPECT_LT(seenDistance(Vision::protanopia), distance(a, b) / 2) << colourName(pair.a);
-        EXPECT_LT(seenDistance(Vision::deuteranopia), distance(a, b) / 2) << colourName(pair.a);
-        EXPECT_GT(seenDistance(Vision::tritanopia), distance(a, b)) << colourName(pair.a);
+        EXPECT_LT(seenDistance(Vision::protanopia), colourDistance(a, b) / 2) << colourName(pair.a);
+        EXPECT_LT(seenDistance(Vision::deuteranopia), colourDistance(a, b) / 2)
+            << colourName(pair.a);
+        EXPECT_GT(seenDistance(Vision::tritanopia), colourDistance(a, b)) << colourName(pair.a);
     }
 }
 

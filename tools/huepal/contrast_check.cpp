@@ -52,15 +52,6 @@ constexpr TUnofferedEntry unofferedEntries[] = {
     {126, 125, "Disabled cluster items (no item in the colour dialog)"},
 };
 
-double squaredDistance(unsigned a, unsigned b) {
-    double sum = 0;
-    for (int shift : {16, 8, 0}) {
-        const double d = double((a >> shift) & 0xFF) - double((b >> shift) & 0xFF);
-        sum += d * d;
-    }
-    return sum;
-}
-
 // What a user of vision sees of attr on adapter: the text's colour, the background's, and the
 // monochrome effects other than bold.
 struct TSeen {
@@ -102,7 +93,8 @@ std::pair<TContrast, bool> suggestionFor(uchar attr, TAdapter adapter,
         const TSeen is = seen(candidate, adapter, settings.vision);
         // Of the colours a grey adapter shows alike, the grey itself is the one to write.
         const double distance =
-            squaredDistance(was.fg, is.fg) + (was.effects != is.effects ? effectChangeWeight : 0) +
+            double(colourDistance(was.fg, is.fg)) +
+            (was.effects != is.effects ? effectChangeWeight : 0) +
             (adapter == TAdapter::bw && greyAttribute(candidate) != candidate ? 0.5 : 0);
         if (!nearest || distance < nearestDistance) {
             nearest = contrast;
