@@ -101,8 +101,9 @@ TEST_F(ResourceOpening, AFileNamedOnTheCommandLineIsUsed) {
 }
 
 TEST_F(ResourceOpening, FilesWithoutTheMenuBarOrStatusLineAreUnusable) {
-    ASSERT_NE(openUsableResourceFile(writeResources("all.rsc", allFour).c_str()), nullptr)
-        << "the four serve";
+    TResourceFile* all = openUsableResourceFile(writeResources("all.rsc", allFour).c_str());
+    ASSERT_NE(all, nullptr) << "the four serve";
+    TObject::destroy(all);
     EXPECT_EQ(openUsableResourceFile(writeResources("a.rsc", {}).c_str()), nullptr);
     EXPECT_EQ(openUsableResourceFile(writeResources("b.rsc", {"MenuBar"}).c_str()), nullptr);
     EXPECT_EQ(openUsableResourceFile(writeResources("c.rsc", {"AboutBox", "StatusLine"}).c_str()),
