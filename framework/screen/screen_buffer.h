@@ -6,8 +6,8 @@
 
 // One screen: its cells (character in the low byte, attribute in the high byte), its size, the
 // cells written since the last frame and the cursor, kept together so that they cannot
-// disagree. The program's screen is TScreen::buffer; a view tree may draw into one of its own
-// (TView::setScreen on its root), as tests do.
+// disagree. The program's screen is TScreen::buffer; the root of a view tree may own one of its
+// own (TView::setScreen), which its views then draw into, as tests do.
 class TScreenBuffer {
 public:
     // width x height blank cells, every one marked.

@@ -500,6 +500,10 @@ TScreenBuffer& TView::screen() const {
     return root->ownScreen ? *root->ownScreen : TScreen::buffer;
 }
 
+void TView::setScreen(std::unique_ptr<TScreenBuffer> screen) {
+    ownScreen = std::move(screen);
+}
+
 void TView::setCursor(int x, int y) {
     cursor = {x, y};
     drawCursor();

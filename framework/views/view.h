@@ -5,12 +5,13 @@
 #include "framework/core/palette.h"
 #include "framework/core/rect.h"
 #include "framework/events/event.h"
+#include "framework/screen/screen_buffer.h"
 #include "framework/streams/streamable.h"
 #include "framework/views/chosen_bounds.h"
 #include "framework/views/view_constants.h"
+#include <memory>
 
 class TGroup;
-class TScreenBuffer;
 
 // The base of everything on screen: a rectangle in its owner, drawn through the owner chain
 // and clipped by the owners and by the views in front of it.
@@ -74,9 +75,9 @@ public:
     // The screen the view tree draws into, reached through the owner chain: its root's own,
     // or the program's (TScreen::buffer) when the root has none.
     TScreenBuffer& screen() const;
-    // Gives this view, as the root of a view tree, a screen of its own (null: the program's).
-    // The caller keeps screen alive while the tree draws.
-    void setScreen(TScreenBuffer* screen) { ownScreen = screen; }
+    // Gives this view, as the root of a view tree, a screen of its own, which it owns from now
+    // on (null: the program's again).
+    void setScreen(std::unique_ptr<TScreenBuffer> screen);
 
     // Cursor.
     void blockCursor();
@@ -178,7 +179,7 @@ public:
     static constexpr char specialChars[] = {'\xAF', '\xAE', '\x1A', '\x1B', ' ', ' '};
 
 private:
-    TScreenBuffer* ownScreen = nullptr; // a root's own screen (setScreen)
+    std::unique_ptr<TScreenBuffer> ownScreen; // a root's own screen (setScreen)
 };
 
 // Hands an event straight to receiver's handleEvent; returns the info pointer of the event

@@ -4,6 +4,7 @@
 #include "framework/views/group.h"
 #include "tests/support/filler.h"
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -14,10 +15,11 @@ std::string row(const TScreenBuffer& screen, int y) {
     return s;
 }
 
-// A root group on a screen of its own, holding a two-cell filler at (1, 0) of the group.
+// A root group owning a screen of width x height, holding a two-cell filler at (1, 0) of the
+// group.
 struct Tree {
-    Tree(TScreenBuffer& screen, TRect bounds, char c) : root(bounds) {
-        root.setScreen(&screen);
+    Tree(int width, int height, TRect bounds, char c) : root(bounds) {
+        root.setScreen(std::make_unique<TScreenBuffer>(width, height));
         root.state |= sfVisible | sfExposed;
         root.insert(new Filler(TRect(1, 0, 3, 1), c));
     }
@@ -26,10 +28,11 @@ struct Tree {
 };
 
 TEST(OwnScreen, TwoTreesDrawIntoTheirOwnScreens) {
-    TScreenBuffer left(6, 3), right(8, 2);
     std::vector<ushort> program = TScreen::buffer.cells();
-    Tree a(left, TRect(1, 1, 5, 3), 'a');
-    Tree b(right, TRect(0, 0, 8, 2), 'b');
+    Tree a(6, 3, TRect(1, 1, 5, 3), 'a');
+    Tree b(8, 2, TRect(0, 0, 8, 2), 'b');
+    TScreenBuffer& left = a.root.screen();
+    TScreenBuffer& right = b.root.first()->screen(); // reached through the owner
     left.damage().clear();
     right.damage().clear();
 
@@ -51,8 +54,8 @@ TEST(OwnScreen, TwoTreesDrawIntoTheirOwnScreens) {
 }
 
 TEST(OwnScreen, TheCursorGoesToTheTreesScreen) {
-    TScreenBuffer own(6, 3);
-    Tree t(own, TRect(1, 1, 5, 3), 'c');
+    Tree t(6, 3, TRect(1, 1, 5, 3), 'c');
+    TScreenBuffer& own = t.root.screen();
     TCursor program = TScreen::cursor;
     TView* filler = t.root.first();
     filler->options |= ofSelectable;
