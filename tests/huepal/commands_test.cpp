@@ -2,8 +2,11 @@
 #include "persist/configuration_record.h"
 #include "tests/huepal/huepal_fixture.h"
 #include "tests/support/small_file_system.h"
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -377,6 +380,28 @@ TEST_F(Huepal, ControlBytesOfNamesInMessagesAreShownAsEscapes) {
               "huepal export: no\\x1b]0;pwned\\x07.CFG: No such file or directory\n");
     EXPECT_EQ(huepal({"\x1b[2J"}).err,
               "huepal: unknown command '\\x1b[2J'\nTry 'huepal --help'.\n");
+}
+
+// Special files get the bytes straight and stay what they are: the name of an open file (as
+// /dev/stdout is) and a FIFO with a reader.
+TEST_F(Huepal, OutputToAnOpenFilesNameOrAFifoGoesStraightThere) {
+    const THuepalRun toFile = huepal({"export", "-o", "PALETTE.DEF"});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    const std::string exported = readFile(folder / "PALETTE.DEF");
+
+    const THuepalRun toStdout = huepal({"export", "-o", "/proc/self/fd/1"});
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, exported);
+
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0666), 0);
+    const int reader = open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    const THuepalRun toFifo = huepal({"export", "-o", "fifo"});
+    EXPECT_EQ(toFifo.status, 0) << toFifo.err;
+    std::string got(exported.size() + 1, '\0');
+    got.resize(size_t(std::max<ssize_t>(read(reader, got.data(), got.size()), 0)));
+    close(reader);
+    EXPECT_EQ(got, exported);
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
 }
 
 } // namespace
