@@ -17,8 +17,9 @@ struct TEvent;
 // The program's application object: the framework's application with the desktop, the menu
 // bar and the status line of the resource file, an idle step that keeps the window commands
 // and the menu bar in step with the desktop, and the program's command dispatch. It holds the
-// four application palettes; the rest of its state lives in the module globals
-// (app/globals.h) and the framework's statics.
+// four application palettes and gives them, with the screen mode and the palette in effect,
+// as one configuration value; the rest of its state lives in the module globals
+// (app/globals.h), which the static functions below reach, and the framework's statics.
 class TPaletteDemoApp : public TApplication {
 public:
     // Builds the views, draws the first screen (through exactly one setScreenMode), reports
@@ -106,7 +107,7 @@ private:
     void showAboutBox();
     void reportStrayParameters();
 
-    // Built from the chosen variant's and changed in place afterwards (colour editing,
+    // Built as the chosen variant starts with them and changed in place afterwards (colour editing,
     // configuration loading), so that getPalette's references stay valid for the whole run.
     mutable TApplicationPalettes palettes = builtInApplicationPalettes();
 };
