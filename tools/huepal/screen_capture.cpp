@@ -187,16 +187,20 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
 
 } // namespace
 
+ushort adapterMode(TAdapter adapter) {
+    constexpr ushort modes[] = {smCO80, smBW80, smMono};
+    return modes[int(adapter)];
+}
+
 TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request) {
     // Always through a file, so that every capture of a process starts from its own palettes.
     // The adapter gives the mode, the file only its size: a mode saved on another adapter
     // would put the program back in that adapter's mode.
-    constexpr ushort adapterModes[] = {smCO80, smBW80, smMono};
-    const ushort adapterMode = adapterModes[int(request.adapter)];
+    const ushort startMode = adapterMode(request.adapter);
     TConfiguration onAdapter = configuration;
-    onAdapter.screenMode = adapterMode == smMono
+    onAdapter.screenMode = startMode == smMono
                                ? ushort(smMono)
-                               : ushort(adapterMode | (configuration.screenMode & smFont8x8));
+                               : ushort(startMode | (configuration.screenMode & smFont8x8));
     const TScratchConfiguration scratch(onAdapter);
     TPaletteDemoApp::resetStartState();
     TPaletteDemoApp::useConfigFile(scratch.path);
@@ -218,7 +222,7 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
 
     auto input = std::make_unique<TScriptedEventSource>();
     TScriptedEventSource& script = *input;
-    TScreen::install(std::make_unique<TMemoryDisplay>(80, 50, adapterMode), std::move(input));
+    TScreen::install(std::make_unique<TMemoryDisplay>(80, 50, startMode), std::move(input));
     TScreenCells picture;
     auto* app = new TPaletteDemoApp;
     const bool tall = TScreen::screenMode & smFont8x8;

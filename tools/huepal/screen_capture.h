@@ -21,6 +21,8 @@ enum class TScreenName {
 
 // The display adapter the program finds at start-up, as HUEDEMO_ADAPTER forces it.
 enum class TAdapter { color, bw, mono };
+// The video mode an adapter starts in: smCO80, smBW80 or smMono.
+ushort adapterMode(TAdapter adapter);
 
 struct TCaptureRequest {
     TScreenName screen = TScreenName::about;

@@ -333,8 +333,8 @@ private:
     // The terminal shows the screen as the adapter does: greys, or bold, underline and
     // reverse; as many rows as the terminal has, up to fifty, where the adapter has them.
     void applyAdapter() {
-        constexpr ushort modes[] = {smCO80 | smFont8x8, smBW80 | smFont8x8, smMono};
-        setScreenMode(modes[int(session.choice.adapter)]);
+        const ushort mode = adapterMode(session.choice.adapter);
+        setScreenMode(mode == smMono ? mode : ushort(mode | smFont8x8));
     }
 
     void show() {
