@@ -67,18 +67,37 @@ INSTANTIATE_TEST_SUITE_P(Screens, HuepalAnsi,
                                          TAnsiCase{"menus", TScreenName::menus, 1}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
+// A screen of the live program and the keys that bring it up from the start, on an adapter.
+struct TAdapterCase {
+    const char* adapter;
+    const char* screen;
+    std::vector<std::string> keys; // after the About box is closed; none: it stays
+    const char* shown;             // on the screen once the keys have done their work
+};
+void PrintTo(const TAdapterCase& c, std::ostream* os) {
+    *os << c.screen << " on " << c.adapter;
+}
+
 // A copy of huedemo in a folder of its own, started in tmux on a forced adapter with no
-// configuration file: its start-up screen as the terminal shows it.
-TmuxScreen liveStartUpScreen(const TScratchFolder& folder, const std::string& adapter) {
+// configuration file, given the case's keys: its screen as the terminal shows it.
+TmuxScreen liveScreen(const TScratchFolder& folder, const TAdapterCase& c) {
     const fs::path program(HUEDEMO_PATH);
     fs::copy_file(program, folder / "huedemo", fs::copy_options::overwrite_existing);
     fs::copy_file(program.parent_path() / "huedemo.RSC", folder / "huedemo.RSC",
                   fs::copy_options::overwrite_existing);
     TmuxSession live("./huedemo", TmuxOptions()
                                       .size(80, 25)
-                                      .env("HUEDEMO_ADAPTER", adapter)
+                                      .env("HUEDEMO_ADAPTER", c.adapter)
                                       .workingDirectory(folder.path().string()));
     EXPECT_TRUE(live.waitForText("HUEKIT/TINTREV Changes Demo"));
+    if (!c.keys.empty()) {
+        // The About box closed first: an Esc glued to the next key's sequence is Alt with it.
+        live.sendKeys({"Enter"});
+        EXPECT_TRUE(live.waitFor(
+            [](const TmuxScreen& s) { return !s.contains("HUEKIT/TINTREV Changes Demo"); }));
+        live.sendKeys(c.keys);
+    }
+    EXPECT_TRUE(live.waitForText(c.shown)) << live.capture().dump();
     return live.capture();
 }
 
@@ -89,12 +108,13 @@ bool lookAlike(const TmuxCell& a, const TmuxCell& b) {
     return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold;
 }
 
-class HuepalAdapter : public testing::TestWithParam<std::string> {};
+class HuepalAdapter : public testing::TestWithParam<TAdapterCase> {};
 
 TEST_P(HuepalAdapter, RenderShowsWhatTheLiveProgramShowsOnTheAdapter) {
+    const TAdapterCase& c = GetParam();
     TScratchFolder folder("huepal-adapter");
-    const TmuxScreen live = liveStartUpScreen(folder, GetParam());
-    const THuepalRun run = runHuepal({"render", "--screen", "about", "--adapter", GetParam(),
+    const TmuxScreen live = liveScreen(folder, c);
+    const THuepalRun run = runHuepal({"render", "--screen", c.screen, "--adapter", c.adapter,
                                       "--format", "ansi", "--colors", "16", "-o", "s.ansi"},
                                      folder.path());
     ASSERT_EQ(run.status, 0) << run.err;
@@ -115,7 +135,21 @@ TEST_P(HuepalAdapter, RenderShowsWhatTheLiveProgramShowsOnTheAdapter) {
                 << " on " << toString(live.cell(x, y).bg);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, HuepalAdapter, testing::Values("color", "bw", "mono"));
+std::vector<TAdapterCase> adapterCases() {
+    std::vector<TAdapterCase> cases;
+    for (const char* adapter : {"color", "bw", "mono"}) {
+        cases.push_back({adapter, "about", {}, "HUEKIT/TINTREV Changes Demo"});
+        cases.push_back({adapter, "gray-dialog", {"F4"}, "Show Object Colors"});
+    }
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Adapters, HuepalAdapter, testing::ValuesIn(adapterCases()),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::string(info.param.screen) + "On" + info.param.adapter;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST(HuepalExportE2e, WritesWhatTheMenuCommandOfTheRunningProgramWrites) {
     TScratchFolder folder("huepal-export-e2e");
