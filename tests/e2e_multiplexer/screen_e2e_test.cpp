@@ -15,22 +15,17 @@ namespace fs = std::filesystem;
 const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 const std::string dialogTitle = "Show Object Colors";
 
-// The desktop with the gray sample dialog on it. Not a sample window: those open at places
-// drawn from the clock, so two sessions would differ where they stand.
-TmuxScreen desktopAndDialog(TmuxSession& s) {
+// Opens the blue sample dialog and the gray one over it. Not a sample window: those open at
+// places drawn from the clock, so two sessions would differ where they stand.
+void openDialogs(TmuxSession& s) {
     EXPECT_TRUE(s.waitForText(aboutTitle)) << s.capture().dump();
     s.sendKeys({"Enter"});
     EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return !c.contains(aboutTitle); }));
+    // The sample dialogs have places of their own (a sample window's is random).
+    s.sendKeys({"M-F4"});
+    EXPECT_TRUE(s.waitForText(dialogTitle)) << s.capture().dump();
     s.sendKeys({"F4"});
     EXPECT_TRUE(s.waitForText(dialogTitle)) << s.capture().dump();
-    // The screen as it stays: a capture may come while a frame is still on its way.
-    TmuxScreen last = s.capture();
-    EXPECT_TRUE(s.waitFor([&](const TmuxScreen& c) {
-        bool same = c.dump() == last.dump();
-        last = c;
-        return same;
-    }));
-    return last;
 }
 
 // The background a cell shows: tmux does not report the erased blanks at a row's end, which
@@ -71,17 +66,16 @@ std::unique_ptr<TmuxSession> inGnuScreen(const ProgramScratch& scratch) {
 
 TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     ProgramScratch scratch(HUEDEMO_PATH);
-    TmuxScreen meant;
-    {
-        TmuxSession straight("./" + scratch.name,
-                             TmuxOptions().workingDirectory(scratch.folder.string()));
-        meant = desktopAndDialog(straight);
-    }
+    TmuxSession straight("./" + scratch.name,
+                         TmuxOptions().workingDirectory(scratch.folder.string()));
+    openDialogs(straight);
     std::unique_ptr<TmuxSession> session = inGnuScreen(scratch);
     TmuxSession& inScreen = *session;
-    desktopAndDialog(inScreen);
-    TmuxScreen got;
+    openDialogs(inScreen);
+    // Both captured anew until they agree: either may be caught while a frame is on its way.
+    TmuxScreen meant, got;
     inScreen.waitFor([&](const TmuxScreen& c) {
+        meant = straight.capture();
         got = c;
         return difference(meant, c).empty();
     });
@@ -89,7 +83,7 @@ TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     auto dialog = meant.find(dialogTitle);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(background(meant, dialog->first, dialog->second + 2), TmuxColor::indexed(7));
-    EXPECT_EQ(difference(meant, got), "") << got.dump();
+    EXPECT_EQ(difference(meant, got), "") << got.dump() << "meant:\n" << meant.dump();
     inScreen.sendKeys({"M-x"});
 }
 
