@@ -21,7 +21,6 @@ void openDialogs(TmuxSession& s) {
     EXPECT_TRUE(s.waitForText(aboutTitle)) << s.capture().dump();
     s.sendKeys({"Enter"});
     EXPECT_TRUE(s.waitFor([](const TmuxScreen& c) { return !c.contains(aboutTitle); }));
-    // The sample dialogs have places of their own (a sample window's is random).
     s.sendKeys({"M-F4"});
     EXPECT_TRUE(s.waitForText(dialogTitle)) << s.capture().dump();
     s.sendKeys({"F4"});
