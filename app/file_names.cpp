@@ -1,6 +1,7 @@
 #include "app/file_names.h"
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -54,4 +55,9 @@ bool namesProgramFile(std::string_view resourceName, std::string_view programPat
     std::string_view a = withoutExtension(resourceName);
     std::string_view b = withoutExtension(programPath);
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameLetters);
+}
+
+std::string installedDataFolder(std::string_view programPath) {
+    const std::filesystem::path program(programPath);
+    return (program.parent_path().parent_path() / "share" / "huedemo").string();
 }

@@ -25,3 +25,7 @@ std::string_view withoutExtension(std::string_view path);
 // Whether a resource file name that failed to open names the program file itself, whatever its
 // extension letters: then the file beside the program with extension RSC is the fallback.
 bool namesProgramFile(std::string_view resourceName, std::string_view programPath);
+
+// The data folder of an installed tree, found from the program's real path: share/huedemo
+// beside the folder that holds the program (bin/ in an installed tree).
+std::string installedDataFolder(std::string_view programPath);

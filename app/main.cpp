@@ -1,4 +1,5 @@
 #include "app/main.h"
+#include "app/config_location.h"
 #include "app/exit_message.h"
 #include "app/file_names.h"
 #include "app/globals.h"
@@ -35,11 +36,12 @@ void copyName(char* buffer, const std::string& name) {
     std::memcpy(buffer, name.c_str(), name.size() + 1);
 }
 
-// The resource and configuration files are named after the program file. A path whose
-// names would not fit their buffers is refused as an unusable resource file, never cut.
+// The resource and configuration files are named after the program file; an installed
+// program's configuration lives in the user's own folder. A path whose names would not fit
+// their buffers is refused as an unusable resource file, never cut.
 void nameFilesAfterProgram(const char* argv0) {
     programPath = runningProgramPath(argv0);
-    const std::string configName = withExtension(programPath, "CFG");
+    const std::string configName = defaultConfigurationFile(withExtension(programPath, "CFG"));
     const bool namesFit = fitsNameBuffer(programPath) && fitsNameBuffer(configName) &&
                           fitsNameBuffer(withExtension(programPath, "RSC"));
     if (!namesFit) {

@@ -9,6 +9,7 @@
 #include "framework/streams/resourcefile.h"
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -43,6 +44,20 @@ void setResourceFileName(const std::string& name) {
 
 } // namespace
 
+std::vector<std::string> resourceFallbacks(const std::string& resourceName,
+                                           const std::string& programPath) {
+    std::vector<std::string> names{withExtension(resourceName, "RSC")};
+    // A packager's strip drops the resources behind the program image: an installed tree
+    // keeps the RSC file in its data folder.
+    const std::string dataFolder = installedDataFolder(programPath);
+    std::error_code error;
+    if (std::filesystem::is_directory(dataFolder, error))
+        names.push_back((std::filesystem::path(dataFolder) /
+                         std::filesystem::path(withExtension(programPath, "RSC")).filename())
+                            .string());
+    return names;
+}
+
 TResourceFile* openUsableResourceFile(const char* name) {
     if (!isRegularFile(name)) return nullptr;
     auto* stream = new ifpstream(name, pstream::in | pstream::nocreate | pstream::binary);
@@ -63,11 +78,13 @@ bool openProgramResources() {
     if (resourceFile) return true;
     // A /R value naming another file gets no fallback.
     if (!namesProgramFile(resourceFileName, programPath)) return false;
-    std::string fallback = withExtension(resourceFileName, "RSC");
-    if (!fitsNameBuffer(fallback)) return false;
-    setResourceFileName(fallback);
-    resourceFile = openUsableResourceFile(resourceFileName);
-    return resourceFile != nullptr;
+    for (const std::string& fallback : resourceFallbacks(resourceFileName, programPath)) {
+        if (!fitsNameBuffer(fallback)) return false;
+        setResourceFileName(fallback);
+        resourceFile = openUsableResourceFile(resourceFileName);
+        if (resourceFile) return true;
+    }
+    return false;
 }
 
 void refuseResourceFile() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class TResourceFile;
 
 // The resource file on name, opened for reading only (a running program file cannot be opened
@@ -7,8 +10,14 @@ class TResourceFile;
 // "StatusLine", "AboutBox", "ColorDlg") each read as an object of their class.
 TResourceFile* openUsableResourceFile(const char* name);
 
+// The files tried, in order, when the program file named resourceName holds no usable
+// resources: the RSC file beside it, then the one in the installed data folder found from
+// programPath, when that folder exists.
+std::vector<std::string> resourceFallbacks(const std::string& resourceName,
+                                           const std::string& programPath);
+
 // Opens resourceFileName into resourceFile; when that fails and the name is the program's own
-// (whatever its extension), tries the file beside the program with extension RSC instead.
+// (whatever its extension), tries resourceFallbacks instead.
 // False when neither is usable; resourceFileName then holds the name last tried.
 bool openProgramResources();
 

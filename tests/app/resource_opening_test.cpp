@@ -155,4 +155,45 @@ TEST_F(ResourceOpening, AnythingButARegularFileIsRefusedAtOnce) {
     TObject::destroy(linked);
 }
 
+// An installed tree, as a packager strips it: the programs in bin/, nothing appended to them,
+// the RSC files in share/huedemo/.
+class InstalledResourceOpening : public ResourceOpening {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder / "bin");
+        fs::create_directories(folder / "share/huedemo");
+        programPath = (folder / "bin/huedemo").string();
+        std::ofstream(programPath) << "stripped";
+        useName(programPath);
+    }
+};
+
+TEST_F(InstalledResourceOpening, TheDataFolderServesAfterTheFileBesideTheProgram) {
+    const std::string data = writeResources("share/huedemo/huedemo.RSC", allFour);
+    ASSERT_TRUE(openProgramResources());
+    EXPECT_STREQ(resourceFileName, data.c_str());
+    TObject::destroy(resourceFile);
+
+    // A portable copy's own RSC file beside the program comes first.
+    const std::string beside = writeResources("bin/huedemo.RSC", allFour);
+    useName(programPath);
+    ASSERT_TRUE(openProgramResources());
+    EXPECT_STREQ(resourceFileName, beside.c_str());
+}
+
+TEST_F(InstalledResourceOpening, WithNoFileAnywhereTheDataFolderIsNamedLast) {
+    EXPECT_EQ(resourceFallbacks(programPath, programPath),
+              (std::vector<std::string>{(folder / "bin/huedemo.RSC").string(),
+                                        (folder / "share/huedemo/huedemo.RSC").string()}));
+    EXPECT_FALSE(openProgramResources());
+    EXPECT_EQ(std::string(resourceFileName), (folder / "share/huedemo/huedemo.RSC").string());
+}
+
+TEST_F(InstalledResourceOpening, AFileNamedOnTheCommandLineGetsNoDataFolderEither) {
+    writeResources("share/huedemo/huedemo.RSC", allFour);
+    useName((folder / "other.rsc").string());
+    EXPECT_FALSE(openProgramResources());
+    EXPECT_EQ(std::string(resourceFileName), (folder / "other.rsc").string());
+}
+
 } // namespace

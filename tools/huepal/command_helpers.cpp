@@ -1,9 +1,31 @@
+#include "app/config_location.h"
+#include "app/file_names.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/palette_names.h"
+#include "tools/huepal/program_resources.h"
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The file the variant's program would load at start-up, run from where huepal lies.
+std::string programsConfigurationFile() {
+    const std::filesystem::path self(runningProgramPath(nullptr));
+    const std::string name = std::string(variantProgramName()) + ".CFG";
+    return defaultConfigurationFile((self.parent_path() / name).string());
+}
+
+} // namespace
 
 TConfiguration configurationOrBuiltIn(const TArguments& arguments) {
-    return arguments.files.empty() ? builtInConfiguration() : loadConfiguration(arguments.files[0]);
+    if (!arguments.files.empty()) return loadConfiguration(arguments.files[0]);
+    const std::string path = programsConfigurationFile();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return builtInConfiguration();
+    // Not named on the command line: the user is told which scheme the output shows.
+    std::fprintf(stderr, "huepal: reading %s\n", path.c_str());
+    return loadConfiguration(path);
 }
 
 std::optional<short> paletteOption(const TArguments& arguments) {

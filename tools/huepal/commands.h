@@ -19,7 +19,8 @@ struct TCommand {
 extern const TCommand exportCommand, importCommand, renderCommand, watchCommand, galleryCommand,
     checkCommand, dumpCommand, buildCommand, diffCommand;
 
-// The configuration of the command's first file, or the built-in palettes without one.
+// The configuration of the command's first file; without one, the file the programs would
+// load (said on standard error), or the built-in palettes when there is none.
 struct TConfiguration;
 TConfiguration configurationOrBuiltIn(const TArguments& arguments);
 // The selector that --palette names, if given; throws TUsageError for an unknown one.

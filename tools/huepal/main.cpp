@@ -23,8 +23,9 @@ void printProgramHelp() {
     std::printf(
         "usage: huepal COMMAND [ARGUMENTS]\n\n"
         "The colour scheme of huedemo and huedemox from the shell. CFG is a configuration\n"
-        "file as the programs save it, or its text form (huepal dump); - reads a file from\n"
-        "standard input wherever one is read.\n\n"
+        "file as the programs save it, or its text form (huepal dump); without CFG, the file\n"
+        "the program loads at start-up (said on standard error), else the built-in palettes.\n"
+        "- reads a file from standard input wherever one is read.\n\n"
         "Commands:\n");
     for (const TCommand* command : commands)
         std::printf("  %-8s %s\n", command->name.data(), command->summary.data());

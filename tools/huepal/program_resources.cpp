@@ -6,6 +6,7 @@
 #include "framework/streams/fpstream.h"
 #include "framework/streams/memstream.h"
 #include "framework/streams/resourcefile.h"
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -37,14 +38,30 @@ TResourceFile* openFollowingResources(const std::string& program) {
     return file;
 }
 
+// The variant's program as if it lay beside this one: its RSC file names follow from it.
+std::string variantProgramBeside(const std::string& self) {
+    return (std::filesystem::path(self).parent_path() / variantProgramName()).string();
+}
+
 } // namespace
 
+std::string_view variantProgramName() {
+    return extendedVariant() ? "huedemox" : "huedemo";
+}
+
 TResourceFile* openOwnResources() {
-    const std::string program = runningProgramPath(nullptr);
-    TResourceFile* file = extendedVariant() ? openFollowingResources(program)
-                                            : openUsableResourceFile(program.c_str());
-    if (!file) throw std::logic_error("the program file holds no resources");
-    return file;
+    const std::string self = runningProgramPath(nullptr);
+    TResourceFile* appended =
+        extendedVariant() ? openFollowingResources(self) : openUsableResourceFile(self.c_str());
+    if (appended) return appended;
+    // Stripped by a packager: the program's own RSC files, beside it or installed.
+    const std::string variant = variantProgramBeside(self);
+    std::string tried = self;
+    for (const std::string& name : resourceFallbacks(variant, variant)) {
+        if (TResourceFile* file = openUsableResourceFile(name.c_str())) return file;
+        tried += ", " + name;
+    }
+    throw std::logic_error("no resources in " + tried);
 }
 
 TEntryNames programEntryNames() {

@@ -25,10 +25,11 @@ const TCommand dumpCommand = {
     "write a configuration as readable text, one line per entry",
     "usage: huepal dump [CFG] [--variant x] [-o FILE]\n"
     "\n"
-    "Writes CFG (without CFG the built-in palettes) as text: one line per palette entry with\n"
-    "the palette, the entry number, its group and item in the colour dialog (- where it has\n"
-    "none), the colours by name and the byte in hexadecimal; then the screen mode and the\n"
-    "selector. huepal build turns the text back into the same configuration file.\n"
+    "Writes CFG (without CFG the program's own configuration file, else the built-in\n"
+    "palettes) as text: one line per palette entry with the palette, the entry number, its\n"
+    "group and item in the colour dialog (- where it has none), the colours by name and the\n"
+    "byte in hexadecimal; then the screen mode and the selector. huepal build turns the text\n"
+    "back into the same configuration file.\n"
     "\n"
     "  --variant x   name the entries as the colour dialog of huedemox does\n"
     "  -o FILE       write FILE instead of standard output\n",
