@@ -1,0 +1,62 @@
+// The README's huepal examples, run in order as written in a fresh folder, with the built
+// huepal first on PATH and a home of their own: each ends with the exit code it should.
+#include "tests/e2e/process.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The examples' exit codes by command; every other command ends with 0. check finds entries
+// of the built-in palettes below a ratio of 4.5.
+const std::map<std::string, int> exitCodes{{"check", 1}};
+
+// The lines of the first code block after the heading "## huepal", comments dropped.
+std::vector<std::string> readmeExamples() {
+    std::ifstream in(fs::path(HUEDEMO_SOURCE_DIR) / "README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t section = readme.find("\n## huepal\n");
+    const std::size_t start = readme.find("\n```\n", section);
+    const std::size_t end = readme.find("\n```\n", start + 5);
+    if (section == std::string::npos || start == std::string::npos || end == std::string::npos)
+        return {};
+    std::istringstream block(readme.substr(start + 5, end - start - 5));
+    std::vector<std::string> examples;
+    for (std::string line; std::getline(block, line);)
+        examples.push_back(line.substr(0, line.find(" #")));
+    return examples;
+}
+
+TEST(ReadmeExamples, RunInOrderAsWritten) {
+    const std::vector<std::string> examples = readmeExamples();
+    ASSERT_GE(examples.size(), 5u) << "the README's huepal examples were not found";
+    char pattern[] = "/tmp/huedemo-readme-XXXXXX";
+    const fs::path folder = mkdtemp(pattern);
+    fs::create_directory(folder / "home");
+    const std::string path = fs::path(HUEPAL_PATH).parent_path().string() + ":" +
+                             std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin");
+    const auto env = environmentWith(
+        {{"PATH", path}, {"HOME", (folder / "home").string()}, {"XDG_CONFIG_HOME", std::nullopt}});
+    for (const std::string& example : examples) {
+        ASSERT_EQ(example.rfind("huepal ", 0), 0u) << example;
+        const std::string command = example.substr(7, example.find(' ', 7) - 7);
+        const int expected = exitCodes.count(command) ? exitCodes.at(command) : 0;
+        int status = -1;
+        const std::string out = runCapture(
+            {"sh", "-c", "cd " + folder.string() + " && " + example + " 2>&1"}, &status, env);
+        EXPECT_EQ(status, expected) << example << "\n" << out;
+        const std::size_t o = example.find(" -o ");
+        if (o == std::string::npos) continue;
+        const std::string written = example.substr(o + 4, example.find(' ', o + 4) - o - 4);
+        EXPECT_TRUE(fs::exists(folder / written)) << example;
+    }
+    fs::remove_all(folder);
+}
+
+} // namespace
