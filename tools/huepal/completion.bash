@@ -1,0 +1,48 @@
+# bash completion for huepal: its commands, each command's options, the names an option takes
+# and file names where a file is asked. The commands and options come from huepal's own help,
+# so that they stay those of the huepal being completed.
+
+# The words of huepal's help that stand for the commands ("  export   write ...").
+_huepal_commands() {
+    "$1" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z]*\) .*/\1/p'
+}
+
+# The options that the help of one command names.
+_huepal_options() {
+    "$1" "$2" --help 2>/dev/null | grep -o -- '\(^\|[^A-Za-z0-9-]\)--\?[a-z][a-z-]*' |
+        sed 's/^[^-]*//' | sort -u
+}
+
+_huepal() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    local program=${COMP_WORDS[0]} values=
+    COMPREPLY=()
+    if [[ $COMP_CWORD -eq 1 ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$(_huepal_commands "$program") --help --version" -- "$cur")
+        return
+    fi
+    case $prev in
+        --palette) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3" ;;
+        --screen) values="about windows dialogs colors menus" ;;
+        --format) values="svg html ansi" ;;
+        --size) values="80x25 80x50" ;;
+        --variant) values="x huedemo" ;;
+        --menu) values="system Demo Windows Options" ;;
+        --min-ratio | --group | --item) return ;;
+        -o)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return
+            ;;
+    esac
+    if [[ -n $values ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+    elif [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$(_huepal_options "$program" "${COMP_WORDS[1]}") --help" -- "$cur")
+    else
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    fi
+}
+
+complete -F _huepal huepal
