@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run runx test clean
+.PHONY: all setup build run runx test package-deb clean
 
 all: build
 
@@ -22,6 +22,10 @@ runx: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, build/huedemo_VERSION_ARCH.deb.
+package-deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -1,5 +1,6 @@
 // Load and save configuration through the file dialog, which names the file: its wildcard is
 // the configuration name itself, so it lists that file's directory with its extension.
+#include "app/config_location.h"
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/filedialog.h"
@@ -27,6 +28,9 @@ void TPaletteDemoApp::chooseAndLoadConfiguration() {
 }
 
 void TPaletteDemoApp::chooseAndSaveConfiguration() {
+    // The dialog takes no name in a missing folder: an installed program's first save makes
+    // the user's configuration folder before the dialog lists it.
+    makePerUserConfigFolderFor(configFileName);
     if (executeDialog(configurationDialog("Save Configuration", fdOKButton), configFileName) !=
         cmCancel)
         saveConfiguration();

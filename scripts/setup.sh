@@ -6,7 +6,8 @@ have() { dpkg -s "$1" >/dev/null 2>&1; }
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev \
            libbenchmark-dev libncurses-dev ncurses-term tmux screen \
            librsvg2-bin libxml2-utils zlib1g-dev \
-           xterm xvfb xfonts-base xauth xdotool valgrind; do
+           xterm xvfb xfonts-base xauth xdotool valgrind \
+           groff-base dpkg-dev file binutils util-linux; do
     have "$pkg" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
