@@ -8,9 +8,9 @@ set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_CONTACT "The huedemo project <huedemo@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "show and edit the HUEKIT/TINTREV colour scheme of text-mode applications")
+# CPack puts the summary before it as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-huedemo and huedemox are full-screen text-mode programs that show the four
+    "huedemo and huedemox are full-screen text-mode programs that show the four
 application palettes of the colour scheme on sample windows, dialogs and a help
 window, edit them live with the colour dialog, keep them in a configuration file
 and write them as C source. huepal does the same jobs from the shell: export,
