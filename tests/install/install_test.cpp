@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,12 +46,10 @@ public:
     fs::path folder;
 };
 
-// The programs that the build installs: those of the build folder that are installed targets.
+// The programs that the build installs, by their target names.
 std::vector<std::string> installedPrograms() {
-    std::vector<std::string> names;
-    for (const char* name : {"huedemo", "huedemox", "huepal", "huepalx"})
-        if (fs::exists(buildFolder / name)) names.push_back(name);
-    return names;
+    std::istringstream names(HUEDEMO_INSTALLED_PROGRAMS);
+    return {std::istream_iterator<std::string>(names), {}};
 }
 
 // cmake --install of the build into prefix; its output on failure.
