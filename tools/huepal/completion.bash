@@ -23,9 +23,13 @@ _huepal() {
     fi
     case $prev in
         --palette) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3" ;;
-        --screen) values="about windows dialogs colors menus" ;;
+        --screen) values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus" ;;
         --format) values="svg html ansi" ;;
         --size) values="80x25 80x50" ;;
+        --adapter) values="color bw mono" ;;
+        --vision) values="normal protanopia deuteranopia tritanopia achromatopsia" ;;
+        --colors) values="16 256 24bit" ;;
+        --focus) values="groups items" ;;
         --variant) values="x huedemo" ;;
         --menu) values="system Demo Windows Options" ;;
         --min-ratio | --group | --item) return ;;
