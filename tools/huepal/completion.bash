@@ -24,7 +24,12 @@ _huepal() {
     case $prev in
         --palette) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3" ;;
         --screen) values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus" ;;
-        --format) values="svg html ansi" ;;
+        --format)
+            values="svg html ansi"
+            [[ ${COMP_WORDS[1]} == import ]] && values="cfg text"
+            ;;
+        --screen-mode) values="0003 0103 0002 0102 0007" ;;
+        --selector) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3 -1" ;;
         --size) values="80x25 80x50" ;;
         --adapter) values="color bw mono" ;;
         --vision) values="normal protanopia deuteranopia tritanopia achromatopsia" ;;
