@@ -1,11 +1,13 @@
 // The README's huepal examples, run in order as written in a fresh folder, with the built
 // huepal first on PATH and a home of their own: each ends with the exit code it should.
 #include "tests/e2e/process.h"
+#include "tests/e2e/tmux_session.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -16,6 +18,21 @@ namespace fs = std::filesystem;
 // The examples' exit codes by command; every other command ends with 0. check finds entries
 // of the built-in palettes below a ratio of 4.5.
 const std::map<std::string, int> exitCodes{{"check", 1}};
+// Commands that take the terminal: run in tmux, ended with q once they have drawn.
+const std::set<std::string> interactive{"watch"};
+
+// Runs an interactive example in tmux in folder; its exit status, -1 when it never drew or
+// never ended.
+int runInTerminal(const std::string& example, const std::string& folder, const std::string& path,
+                  const std::string& home) {
+    TmuxSession session(example + "; echo status=$?; sleep 30",
+                        TmuxOptions().workingDirectory(folder).env("PATH", path).env("HOME", home));
+    if (!session.waitFor([](const TmuxScreen& s) { return s.contains("\xe2\x95\x90"); })) return -1;
+    session.sendKeys({"q"});
+    if (!session.waitForText("status=")) return -1;
+    const auto at = session.capture().find("status=");
+    return std::stoi(session.capture().text(at->first + 7, at->second, 3));
+}
 
 // The lines of the first code block after the heading "## huepal", comments dropped.
 std::vector<std::string> readmeExamples() {
@@ -48,8 +65,12 @@ TEST(ReadmeExamples, RunInOrderAsWritten) {
         const std::string command = example.substr(7, example.find(' ', 7) - 7);
         const int expected = exitCodes.count(command) ? exitCodes.at(command) : 0;
         int status = -1;
-        const std::string out = runCapture(
-            {"sh", "-c", "cd " + folder.string() + " && " + example + " 2>&1"}, &status, env);
+        std::string out;
+        if (interactive.count(command))
+            status = runInTerminal(example, folder.string(), path, (folder / "home").string());
+        else
+            out = runCapture({"sh", "-c", "cd " + folder.string() + " && " + example + " 2>&1"},
+                             &status, env);
         EXPECT_EQ(status, expected) << example << "\n" << out;
         const std::size_t o = example.find(" -o ");
         if (o == std::string::npos) continue;

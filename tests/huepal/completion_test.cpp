@@ -44,14 +44,15 @@ TEST_P(Completion, OffersTheWordsThatFit) {
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
     testing::Values(
-        CompletionCase{"Commands", "huepal ''",
-                       "export\nimport\nrender\ncheck\ndump\nbuild\ndiff\n--help\n--version\n"},
+        CompletionCase{
+            "Commands", "huepal ''",
+            "export\nimport\nrender\nwatch\ncheck\ndump\nbuild\ndiff\n--help\n--version\n"},
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
                        "--min-ratio\n--palette\n--variant\n--help\n"},
         CompletionCase{"PaletteNames", "huepal render --palette AllB", "AllBlackWhite\n"},
         CompletionCase{"ScreenNames", "huepal render x.CFG --screen d", "dialogs\n"},
-        CompletionCase{"Formats", "huepal render --format ''", "svg\nhtml\nansi\n"},
+        CompletionCase{"Formats", "huepal render --format ''", "svg\nhtml\nansi\ncells\n"},
         CompletionCase{"FormatsOfImport", "huepal import x.h --format ''", "cfg\ntext\n"},
         CompletionCase{"FileForOutput", "huepal export -o hostn", "hostname\n"},
         CompletionCase{"FileForInput", "huepal diff hostn", "hostname\n"},

@@ -25,7 +25,7 @@ _huepal() {
         --palette) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3" ;;
         --screen) values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus" ;;
         --format)
-            values="svg html ansi"
+            values="svg html ansi cells"
             [[ ${COMP_WORDS[1]} == import ]] && values="cfg text"
             ;;
         --screen-mode) values="0003 0103 0002 0102 0007" ;;
