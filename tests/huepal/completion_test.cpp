@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
             "export\nimport\nrender\nwatch\ncheck\ndump\nbuild\ndiff\n--help\n--version\n"},
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
-                       "--min-ratio\n--palette\n--variant\n--help\n"},
+                       "--adapter\n--baseline\n--format\n--min-ratio\n--palette\n--variant\n--"
+                       "vision\n--help\n"},
         CompletionCase{"PaletteNames", "huepal render --palette AllB", "AllBlackWhite\n"},
         CompletionCase{"ScreenNames", "huepal render x.CFG --screen d", "dialogs\n"},
         CompletionCase{"Formats", "huepal render --format ''", "svg\nhtml\nansi\ncells\n"},

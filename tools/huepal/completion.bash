@@ -27,6 +27,7 @@ _huepal() {
         --format)
             values="svg html ansi cells"
             [[ ${COMP_WORDS[1]} == import ]] && values="cfg text"
+            [[ ${COMP_WORDS[1]} == check ]] && values="text json"
             ;;
         --screen-mode) values="0003 0103 0002 0102 0007" ;;
         --selector) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3 -1" ;;
@@ -38,7 +39,7 @@ _huepal() {
         --variant) values="x huedemo" ;;
         --menu) values="system Demo Windows Options" ;;
         --min-ratio | --group | --item) return ;;
-        -o)
+        --baseline | -o)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return
