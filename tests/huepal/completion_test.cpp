@@ -44,9 +44,9 @@ TEST_P(Completion, OffersTheWordsThatFit) {
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
     testing::Values(
-        CompletionCase{
-            "Commands", "huepal ''",
-            "export\nimport\nrender\nwatch\ncheck\ndump\nbuild\ndiff\n--help\n--version\n"},
+        CompletionCase{"Commands", "huepal ''",
+                       "export\nimport\nrender\nwatch\ngallery\ncheck\ndump\nbuild\ndiff\n--help\n-"
+                       "-version\n"},
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
                        "--adapter\n--baseline\n--format\n--min-ratio\n--palette\n--variant\n--"
