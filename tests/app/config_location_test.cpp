@@ -3,7 +3,6 @@
 #include "tests/support/case_names.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -39,22 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
     namedByCase);
 
 // A variable of the environment set for one test and put back as it was afterwards.
-class TSetVariable {
+class TSetVariable : TSavedVariable {
 public:
-    TSetVariable(const char* variable, const std::string& value) : name(variable) {
-        if (const char* old = std::getenv(name)) saved = old;
-        setenv(name, value.c_str(), 1);
+    TSetVariable(const char* variable, const std::string& value) : TSavedVariable(variable) {
+        setenv(variable, value.c_str(), 1);
     }
-    ~TSetVariable() {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
 };
 
 // A folder holding a build-folder program, an installed tree and a per-user folder.

@@ -34,21 +34,29 @@ private:
     std::filesystem::path folder;
 };
 
-// SHELL as the test found it (set, empty or unset) is back when the object goes.
-class TSavedShell {
+// An environment variable as the test found it (set, empty or unset) is back when the object
+// goes.
+class TSavedVariable {
 public:
-    TSavedShell() {
-        if (const char* shell = std::getenv("SHELL")) saved = shell;
+    explicit TSavedVariable(const char* variable) : name(variable) {
+        if (const char* value = std::getenv(name)) saved = value;
     }
-    ~TSavedShell() {
+    ~TSavedVariable() {
         if (saved)
-            setenv("SHELL", saved->c_str(), 1);
+            setenv(name, saved->c_str(), 1);
         else
-            unsetenv("SHELL");
+            unsetenv(name);
     }
-    TSavedShell(const TSavedShell&) = delete;
-    TSavedShell& operator=(const TSavedShell&) = delete;
+    TSavedVariable(const TSavedVariable&) = delete;
+    TSavedVariable& operator=(const TSavedVariable&) = delete;
 
 private:
+    const char* name;
     std::optional<std::string> saved;
+};
+
+// SHELL as the test found it is back when the object goes.
+class TSavedShell : public TSavedVariable {
+public:
+    TSavedShell() : TSavedVariable("SHELL") {}
 };

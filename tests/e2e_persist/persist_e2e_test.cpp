@@ -1,5 +1,6 @@
 // The palette export and the configuration file as the user meets them: a copy of each
 // deliverable with its RSC file in a scratch folder, run in tmux from that folder.
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
 #include <filesystem>
 #include <fstream>
@@ -55,16 +56,8 @@ public:
                                           TmuxOptions().workingDirectory(folder.string()));
         return closeAbout();
     }
-    bool closeAbout() {
-        if (!session->waitForText(aboutTitle)) return false;
-        session->sendKeys({"Enter"});
-        return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
-    }
-    void optionsMenu(const char* itemKey) {
-        session->sendKeys({"M-o"});
-        session->waitForText("Colors...");
-        session->sendKeys({itemKey});
-    }
+    bool closeAbout() { return closeAboutBox(*session); }
+    void optionsMenu(const char* itemKey) { chooseOptionsItem(*session, itemKey); }
     // Waits until the file exists with the given size.
     bool waitForFile(const fs::path& path, std::uintmax_t size) {
         return session->waitFor([&](const TmuxScreen&) {

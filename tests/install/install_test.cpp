@@ -2,6 +2,7 @@
 // resources, a tree moved elsewhere, and the per-user configuration of an installed program
 // run by an ordinary user with a home of its own.
 #include "tests/e2e/process.h"
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
 #include <algorithm>
 #include <filesystem>
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 const fs::path buildFolder =
     std::getenv("HUEDEMO_BUILD_DIR") ? std::getenv("HUEDEMO_BUILD_DIR") : "";
 const fs::path sourceFolder = HUEDEMO_SOURCE_DIR;
-const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 // The user the configuration tests run as when the suite runs as root.
 constexpr uid_t unprivileged = 65534;
 
@@ -172,7 +172,7 @@ TEST_F(StrippedTree, EachProgramStartsAndEnds) {
         SCOPED_TRACE(program);
         TmuxSession session(bin(program).string() + "; echo status=$?; sleep 60",
                             TmuxOptions().workingDirectory(scratch->folder.string()));
-        ASSERT_TRUE(session.waitForText(aboutTitle)) << session.capture().dump();
+        ASSERT_TRUE(session.waitForText(aboutBoxTitle)) << session.capture().dump();
         session.sendKeys({"Enter"});
         session.sendKeys({"M-x"});
         ASSERT_TRUE(session.waitForText("status=0")) << session.capture().dump();
@@ -224,15 +224,9 @@ protected:
         session =
             std::make_unique<TmuxSession>(asUser(bin("huedemo").string() + " " + arguments),
                                           TmuxOptions().workingDirectory(user->folder.string()));
-        if (!session->waitForText(aboutTitle)) return false;
-        session->sendKeys({"Enter"});
-        return session->waitFor([](const TmuxScreen& s) { return !s.contains(aboutTitle); });
+        return closeAboutBox(*session);
     }
-    void optionsMenu(const char* itemKey) {
-        session->sendKeys({"M-o"});
-        session->waitForText("Colors...");
-        session->sendKeys({itemKey});
-    }
+    void optionsMenu(const char* itemKey) { chooseOptionsItem(*session, itemKey); }
     // AllColor has the desktop on black, AllBlackWhite on light grey.
     bool waitForDesktop(int background) {
         return session->waitFor(
@@ -313,8 +307,7 @@ TEST_P(NamedConfiguration, SwitchAndPortableCopyWin) {
     if (geteuid() == 0) chown((copy / "bin/huedemo.CFG").c_str(), unprivileged, unprivileged);
     session = std::make_unique<TmuxSession>(asUser((copy / "bin/huedemo").string()),
                                             TmuxOptions().workingDirectory(user->folder.string()));
-    ASSERT_TRUE(session->waitForText(aboutTitle));
-    session->sendKeys({"Enter"});
+    ASSERT_TRUE(closeAboutBox(*session));
     EXPECT_TRUE(waitForDesktop(7)) << "the file beside the program is used";
     EXPECT_FALSE(fs::exists(expectedFolder()));
 }
