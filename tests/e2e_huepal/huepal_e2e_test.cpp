@@ -140,6 +140,8 @@ std::vector<TAdapterCase> adapterCases() {
     for (const char* adapter : {"color", "bw", "mono"}) {
         cases.push_back({adapter, "about", {}, "HUEKIT/TINTREV Changes Demo"});
         cases.push_back({adapter, "gray-dialog", {"F4"}, "Show Object Colors"});
+        // Options, Colors: the dialog as the menu command opens it, the group list focused.
+        cases.push_back({adapter, "colors", {"M-o", "Enter"}, " Colors ═"});
     }
     return cases;
 }
