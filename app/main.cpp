@@ -64,6 +64,15 @@ void applySwitches(int argc, char** argv) {
     if (switches.requestedPalette) requestedPalette = *switches.requestedPalette;
 }
 
+// The resource file into resourceFile and its name into resourceFileName: the last one tried
+// when none serves, for the exit message.
+bool openResources() {
+    const TProgramResources opened = openProgramResources(resourceFileName, programPath);
+    copyName(resourceFileName, opened.name);
+    resourceFile = opened.file;
+    return resourceFile != nullptr;
+}
+
 } // namespace
 
 void programMain(int argc, char** argv, TVariant variant) {
@@ -75,7 +84,7 @@ void programMain(int argc, char** argv, TVariant variant) {
     commandLineArgv = argv;
     nameFilesAfterProgram(argv[0]);
     applySwitches(argc, argv);
-    if (!openProgramResources()) endWithState(1);
+    if (!openResources()) endWithState(1);
     TScreen::clearOnSuspend = True;
 
     // The terminal is chosen here, once: the views reach it only through TScreen.

@@ -8,7 +8,6 @@
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -36,10 +35,6 @@ bool servesTheProgram(TResourceFile& file) {
 bool isRegularFile(const char* name) {
     struct stat status;
     return stat(name, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-void setResourceFileName(const std::string& name) {
-    std::memcpy(resourceFileName, name.c_str(), name.size() + 1);
 }
 
 } // namespace
@@ -73,18 +68,17 @@ TResourceFile* openUsableResourceFile(const char* name) {
     return file;
 }
 
-bool openProgramResources() {
-    resourceFile = openUsableResourceFile(resourceFileName);
-    if (resourceFile) return true;
+TProgramResources openProgramResources(const std::string& resourceName,
+                                       const std::string& programPath) {
+    TProgramResources opened{openUsableResourceFile(resourceName.c_str()), resourceName};
     // A /R value naming another file gets no fallback.
-    if (!namesProgramFile(resourceFileName, programPath)) return false;
-    for (const std::string& fallback : resourceFallbacks(resourceFileName, programPath)) {
-        if (!fitsNameBuffer(fallback)) return false;
-        setResourceFileName(fallback);
-        resourceFile = openUsableResourceFile(resourceFileName);
-        if (resourceFile) return true;
+    if (opened.file || !namesProgramFile(resourceName, programPath)) return opened;
+    for (const std::string& fallback : resourceFallbacks(resourceName, programPath)) {
+        if (!fitsNameBuffer(fallback)) break;
+        opened = {openUsableResourceFile(fallback.c_str()), fallback};
+        if (opened.file) break;
     }
-    return false;
+    return opened;
 }
 
 void refuseResourceFile() {

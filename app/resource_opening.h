@@ -16,10 +16,18 @@ TResourceFile* openUsableResourceFile(const char* name);
 std::vector<std::string> resourceFallbacks(const std::string& resourceName,
                                            const std::string& programPath);
 
-// Opens resourceFileName into resourceFile; when that fails and the name is the program's own
-// (whatever its extension), tries resourceFallbacks instead.
-// False when neither is usable; resourceFileName then holds the name last tried.
-bool openProgramResources();
+// What opening the program's resources gave: the file (null when none serves) and the name
+// of the file it came from, or of the last one tried.
+struct TProgramResources {
+    TResourceFile* file = nullptr;
+    std::string name;
+};
+
+// Opens resourceName; when that fails and the name is the program's own (whatever its
+// extension, programPath being the program file), tries resourceFallbacks instead. A name
+// that would not fit a name buffer is not tried, nor any after it.
+TProgramResources openProgramResources(const std::string& resourceName,
+                                       const std::string& programPath);
 
 // Ends the process with exit state 1: the resource file cannot serve the program.
 [[noreturn]] void refuseResourceFile();

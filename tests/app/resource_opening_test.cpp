@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "app/resource_opening.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/dialog.h"
@@ -8,7 +7,6 @@
 #include "framework/streams/resourcefile.h"
 #include "framework/streams/stringcollection.h"
 #include "tests/app/scratch.h"
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -27,12 +25,17 @@ protected:
         std::ofstream(programPath) << "no resources in here";
         useName(programPath);
     }
-    void TearDown() override {
-        TObject::destroy(resourceFile);
-        resourceFile = nullptr;
-    }
+    void TearDown() override { TObject::destroy(opened); }
 
-    void useName(const std::string& name) { std::strcpy(resourceFileName, name.c_str()); }
+    void useName(const std::string& name) { resourceName = name; }
+    // Opens the resources as the program does: resourceName holds the name last tried after.
+    bool openProgramResources() {
+        TObject::destroy(opened);
+        const TProgramResources result = ::openProgramResources(resourceName, programPath);
+        opened = result.file;
+        resourceName = result.name;
+        return opened != nullptr;
+    }
 
     // A resource file holding a small object under each key: a menu bar under "MenuBar", a
     // status line under "StatusLine", a dialog under "AboutBox", a colour dialog under
@@ -60,6 +63,9 @@ protected:
     }
 
     TScratchFolder folder{"huedemo-rsc"};
+    std::string programPath;
+    std::string resourceName; // the name to open, then the name last tried
+    TResourceFile* opened = nullptr;
     static constexpr std::initializer_list<const char*> allFour = {"AboutBox", "ColorDlg",
                                                                    "MenuBar", "StatusLine"};
 };
@@ -67,28 +73,28 @@ protected:
 TEST_F(ResourceOpening, TheProgramFileWithoutResourcesFallsBackToItsRscFile) {
     std::string rsc = writeResources("huedemo.RSC", allFour);
     ASSERT_TRUE(openProgramResources());
-    EXPECT_STREQ(resourceFileName, rsc.c_str());
-    EXPECT_EQ(resourceFile->count(), 4);
+    EXPECT_EQ(resourceName, rsc);
+    EXPECT_EQ(opened->count(), 4);
 }
 
 TEST_F(ResourceOpening, WithNeitherFileTheFallbackNameIsTheOneLastTried) {
     EXPECT_FALSE(openProgramResources());
-    EXPECT_EQ(resourceFile, nullptr);
-    EXPECT_EQ(std::string(resourceFileName), (folder / "huedemo.RSC").string());
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(resourceName, (folder / "huedemo.RSC").string());
 }
 
 TEST_F(ResourceOpening, AnotherFileNamedOnTheCommandLineGetsNoFallback) {
     writeResources("huedemo.RSC", allFour);
     useName("my.rsc");
     EXPECT_FALSE(openProgramResources());
-    EXPECT_STREQ(resourceFileName, "my.rsc");
+    EXPECT_EQ(resourceName, "my.rsc");
 }
 
 TEST_F(ResourceOpening, TheProgramNamedWithOtherExtensionLettersFallsBack) {
     std::string rsc = writeResources("huedemo.RSC", allFour);
     useName((folder / "huedemo.exe").string());
     ASSERT_TRUE(openProgramResources());
-    EXPECT_STREQ(resourceFileName, rsc.c_str());
+    EXPECT_EQ(resourceName, rsc);
 }
 
 TEST_F(ResourceOpening, AFileNamedOnTheCommandLineIsUsed) {
@@ -97,7 +103,7 @@ TEST_F(ResourceOpening, AFileNamedOnTheCommandLineIsUsed) {
     writeResources("huedemo.RSC", allFour);
     useName(own);
     ASSERT_TRUE(openProgramResources());
-    EXPECT_EQ(resourceFile->count(), 5);
+    EXPECT_EQ(opened->count(), 5);
 }
 
 TEST_F(ResourceOpening, FilesWithoutTheMenuBarOrStatusLineAreUnusable) {
@@ -171,14 +177,13 @@ protected:
 TEST_F(InstalledResourceOpening, TheDataFolderServesAfterTheFileBesideTheProgram) {
     const std::string data = writeResources("share/huedemo/huedemo.RSC", allFour);
     ASSERT_TRUE(openProgramResources());
-    EXPECT_STREQ(resourceFileName, data.c_str());
-    TObject::destroy(resourceFile);
+    EXPECT_EQ(resourceName, data);
 
     // A portable copy's own RSC file beside the program comes first.
     const std::string beside = writeResources("bin/huedemo.RSC", allFour);
     useName(programPath);
     ASSERT_TRUE(openProgramResources());
-    EXPECT_STREQ(resourceFileName, beside.c_str());
+    EXPECT_EQ(resourceName, beside);
 }
 
 TEST_F(InstalledResourceOpening, WithNoFileAnywhereTheDataFolderIsNamedLast) {
@@ -186,14 +191,14 @@ TEST_F(InstalledResourceOpening, WithNoFileAnywhereTheDataFolderIsNamedLast) {
               (std::vector<std::string>{(folder / "bin/huedemo.RSC").string(),
                                         (folder / "share/huedemo/huedemo.RSC").string()}));
     EXPECT_FALSE(openProgramResources());
-    EXPECT_EQ(std::string(resourceFileName), (folder / "share/huedemo/huedemo.RSC").string());
+    EXPECT_EQ(resourceName, (folder / "share/huedemo/huedemo.RSC").string());
 }
 
 TEST_F(InstalledResourceOpening, AFileNamedOnTheCommandLineGetsNoDataFolderEither) {
     writeResources("share/huedemo/huedemo.RSC", allFour);
     useName((folder / "other.rsc").string());
     EXPECT_FALSE(openProgramResources());
-    EXPECT_EQ(std::string(resourceFileName), (folder / "other.rsc").string());
+    EXPECT_EQ(resourceName, (folder / "other.rsc").string());
 }
 
 } // namespace
