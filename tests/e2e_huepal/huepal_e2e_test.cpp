@@ -3,6 +3,7 @@
 #include "framework/screen/sgr.h"
 #include "persist/configuration_record.h"
 #include "tests/app/scratch.h"
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/huepal/huepal_run.h"
 #include "tests/huepal/screen_cells.h"
@@ -89,12 +90,10 @@ TmuxScreen liveScreen(const TScratchFolder& folder, const TAdapterCase& c) {
                                       .size(80, 25)
                                       .env("HUEDEMO_ADAPTER", c.adapter)
                                       .workingDirectory(folder.path().string()));
-    EXPECT_TRUE(live.waitForText("HUEKIT/TINTREV Changes Demo"));
-    if (!c.keys.empty()) {
-        // The About box closed first: an Esc glued to the next key's sequence is Alt with it.
-        live.sendKeys({"Enter"});
-        EXPECT_TRUE(live.waitFor(
-            [](const TmuxScreen& s) { return !s.contains("HUEKIT/TINTREV Changes Demo"); }));
+    if (c.keys.empty()) {
+        EXPECT_TRUE(live.waitForText(aboutBoxTitle));
+    } else {
+        EXPECT_TRUE(closeAboutBox(live));
         live.sendKeys(c.keys);
     }
     EXPECT_TRUE(live.waitForText(c.shown)) << live.capture().dump();
@@ -138,7 +137,7 @@ TEST_P(HuepalAdapter, RenderShowsWhatTheLiveProgramShowsOnTheAdapter) {
 std::vector<TAdapterCase> adapterCases() {
     std::vector<TAdapterCase> cases;
     for (const char* adapter : {"color", "bw", "mono"}) {
-        cases.push_back({adapter, "about", {}, "HUEKIT/TINTREV Changes Demo"});
+        cases.push_back({adapter, "about", {}, aboutBoxTitle.c_str()});
         cases.push_back({adapter, "gray-dialog", {"F4"}, "Show Object Colors"});
         // Options, Colors: the dialog as the menu command opens it, the group list focused.
         cases.push_back({adapter, "colors", {"M-o", "Enter"}, " Colors ═"});
@@ -164,13 +163,8 @@ TEST(HuepalExportE2e, WritesWhatTheMenuCommandOfTheRunningProgramWrites) {
     writeFile(folder / "huedemo.CFG", configurationBytes(edited));
 
     TmuxSession session("./huedemo", TmuxOptions().workingDirectory(folder.path().string()));
-    ASSERT_TRUE(session.waitForText("HUEKIT/TINTREV Changes Demo"));
-    session.sendKeys({"Enter"});
-    ASSERT_TRUE(session.waitFor(
-        [](const TmuxScreen& s) { return !s.contains("HUEKIT/TINTREV Changes Demo"); }));
-    session.sendKeys({"M-o"});
-    ASSERT_TRUE(session.waitForText("\xe2\x94\x8c")); // the menu's corner
-    session.sendKeys({"m"});
+    ASSERT_TRUE(closeAboutBox(session));
+    chooseOptionsItem(session, "m");
     const fs::path def = folder / "PALETTE.DEF";
     ASSERT_TRUE(session.waitFor([&](const TmuxScreen&) {
         std::error_code error;

@@ -3,6 +3,7 @@
 // switch what is shown, and every end gives the terminal back.
 #include "persist/configuration_record.h"
 #include "tests/app/scratch.h"
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/huepal/huepal_run.h"
 #include <csignal>
@@ -35,8 +36,7 @@ protected:
         session = std::make_unique<TmuxSession>(
             std::string(HUEPAL_PATH) + " watch s.CFG " + options + "; echo status=$?; read x",
             TmuxOptions().size(80, 26).workingDirectory(folder.path().string()));
-        ASSERT_TRUE(session->waitForText("HUEKIT/TINTREV Changes Demo"))
-            << session->capture().dump();
+        ASSERT_TRUE(session->waitForText(aboutBoxTitle)) << session->capture().dump();
     }
 
     bool waitForDesktop(TmuxColor background) {
@@ -76,7 +76,7 @@ TEST_F(HuepalWatch, ASavedChangeShowsAndADamagedWriteKeepsTheLastGoodDrawing) {
         ASSERT_TRUE(session->waitForText("s.CFG: is no configuration file"))
             << session->capture().dump();
         EXPECT_EQ(session->capture().cell(desktopX, desktopY).bg, TmuxColor::indexed(4));
-        EXPECT_TRUE(session->capture().contains("HUEKIT/TINTREV Changes Demo"));
+        EXPECT_TRUE(session->capture().contains(aboutBoxTitle));
     }
     // The rest of the write: drawn again, the error gone.
     saveAsEditorsDo("s.CFG", whole);
