@@ -42,6 +42,12 @@ void TRenderer::setStyle(TColorStyle newStyle, bool newGreys) {
     buildVisualTables();
 }
 
+void TRenderer::setRgbColours(const TRgbColours& rgb) {
+    if (rgb == rgbColours) return;
+    rgbColours = rgb;
+    invalidate();
+}
+
 void TRenderer::setGlyphEncoder(const TGlyphEncoder& encoder) {
     glyphs = encoder;
     invalidate();
@@ -151,7 +157,7 @@ TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::st
     TRowMove move = findRowMove(shown.data(), next.data(), width, first, last, blank);
     if (!move) return move;
     if (erasesInColour()) {
-        appendSgr(out, attr, erase, style);
+        appendSgr(out, attr, erase, style, rgbColours);
         attr = erase;
     }
     int n = std::abs(move.shift);
@@ -205,7 +211,7 @@ void TRenderer::startWholeFrame(const ushort* cells, int w, int h, std::string& 
         return;
     }
     uchar fill = pickFillAttr(cells);
-    appendSgr(out, attr, fill, style);
+    appendSgr(out, attr, fill, style, rgbColours);
     attr = fill;
     out += "\x1b[2J";
     shown.assign(size_t(w) * size_t(h), blankOf(fill));
@@ -310,13 +316,13 @@ int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank,
     bool toLineEnd = end == width && width == termColumns;
     if (toLineEnd && written > 4) {
         moveTo(x, y, out);
-        appendSgr(out, attr, erase, style);
+        appendSgr(out, attr, erase, style, rgbColours);
         attr = erase;
         out += "\x1b[K";
     } else if (written > 10) {
         end = lastDiffering + 1;
         moveTo(x, y, out);
-        appendSgr(out, attr, erase, style);
+        appendSgr(out, attr, erase, style, rgbColours);
         attr = erase;
         appendMotion(out, end - x, 'X');
     } else {
@@ -391,7 +397,7 @@ void TRenderer::writeCell(ushort cell, std::string& out) {
     if (ch == blankChar && style != TColorStyle::monochrome && attr >= 0)
         a = uchar((a & 0xF0) | (attr & 0x0F));
     if (a != attr) {
-        appendSgr(out, attr, a, style);
+        appendSgr(out, attr, a, style, rgbColours);
         attr = a;
     }
     glyphs.append(ch, out);

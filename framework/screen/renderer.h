@@ -17,6 +17,8 @@ public:
     void setTerminalSize(int columns, int rows);
     // How attributes are shown; greys: as a black-and-white adapter (colour styles only).
     void setStyle(TColorStyle style, bool greys);
+    // The RGB values that trueColor sends for the PC colours (the VGA's by default).
+    void setRgbColours(const TRgbColours& rgb);
     // How glyphs become bytes: UTF-8 (the default), or ASCII with line drawing.
     void setGlyphEncoder(const TGlyphEncoder& encoder);
     // Whether the terminal repeats the last character written (REP, terminfo's rep).
@@ -63,6 +65,7 @@ private:
     void placeCursor(const TCursor& cursor, std::string& out);
 
     TColorStyle style = TColorStyle::ansi16;
+    TRgbColours rgbColours = vgaRgbColours();
     TGlyphEncoder glyphs;
     bool greys = false;
     bool repeats = false;

@@ -5,7 +5,7 @@ namespace {
 // PC colour order is blue-green-red in bits 0-2; ANSI's is red-green-blue.
 constexpr uchar ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-constexpr unsigned vgaPalette[16] = {
+constexpr TRgbColours vgaPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
@@ -53,7 +53,8 @@ unsigned ansiBackground(int pc) {
     return (pc & 8 ? 100 : 40) + ansiOfPc[pc & 7];
 }
 
-void appendColourSgr(std::string& out, int oldAttr, uchar attr, TColorStyle style) {
+void appendColourSgr(std::string& out, int oldAttr, uchar attr, TColorStyle style,
+                     const TRgbColours& rgb) {
     bool known = oldAttr >= 0;
     uchar old = known ? uchar(oldAttr) : 0;
     bool linux = style == TColorStyle::linuxConsole;
@@ -64,14 +65,14 @@ void appendColourSgr(std::string& out, int oldAttr, uchar attr, TColorStyle styl
     if (oldAttr == unknownAttr) p.add(0);
     if (!known || fg != foreground(old)) {
         if (style == TColorStyle::trueColor)
-            p.addRgb(38, vgaPalette[fg]);
+            p.addRgb(38, rgb[size_t(fg)]);
         else
             p.add(ansiForeground(fg));
     }
     int oldBg = linux ? background(old) & 7 : background(old);
     if (!known || bg != oldBg) {
         if (style == TColorStyle::trueColor)
-            p.addRgb(48, vgaPalette[bg]);
+            p.addRgb(48, rgb[size_t(bg)]);
         else
             p.add(ansiBackground(bg));
     }
@@ -152,13 +153,22 @@ uchar greyAttribute(uchar attr) {
 }
 
 unsigned vgaRgb(int pcColor) {
-    return vgaPalette[pcColor & 0x0F];
+    return vgaPalette[size_t(pcColor & 0x0F)];
+}
+
+const TRgbColours& vgaRgbColours() {
+    return vgaPalette;
 }
 
 void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style) {
+    appendSgr(out, oldAttr, newAttr, style, vgaPalette);
+}
+
+void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style,
+               const TRgbColours& rgb) {
     if (oldAttr == newAttr) return;
     if (style == TColorStyle::monochrome)
         appendMonoSgr(out, oldAttr, newAttr);
     else
-        appendColourSgr(out, oldAttr, newAttr, style);
+        appendColourSgr(out, oldAttr, newAttr, style, rgb);
 }

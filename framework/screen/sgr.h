@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/core/types.h"
+#include <array>
 #include <string>
 
 // How PC attributes become terminal attributes.
@@ -18,6 +19,15 @@ constexpr int defaultAttr = -2;
 // Appends the SGR sequence that takes the terminal from attribute oldAttr (or unknownAttr,
 // defaultAttr) to newAttr; nothing when the two look the same in that style.
 void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style);
+
+// The RGB values (0xRRGGBB) that trueColor sends for the PC colours 0-15.
+using TRgbColours = std::array<unsigned, 16>;
+// The VGA's, which trueColor sends unless it is given others.
+const TRgbColours& vgaRgbColours();
+// As appendSgr, with rgb for the colours that trueColor sends (a simulation of how a user with
+// a colour-vision deficiency sees them, say).
+void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style,
+               const TRgbColours& rgb);
 
 // Appends n in decimal, as escape sequences write their parameters.
 void appendDecimal(std::string& out, unsigned n);

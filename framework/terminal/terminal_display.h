@@ -25,6 +25,10 @@ public:
 
     // What start-up found out about the terminal.
     const TTerminalCaps& terminalCaps() const { return caps; }
+    // The RGB values that 24-bit colour sends for the PC colours (the VGA's by default).
+    void setRgbColours(const TRgbColours& rgb) { renderer.setRgbColours(rgb); }
+    // Whether the terminal is sent 24-bit colour.
+    bool trueColour() const { return caps.colors && caps.colorStyle == TColorStyle::trueColor; }
     // The terminal shows something else now (after a stop): the next frame goes out whole.
     void invalidate() { renderer.invalidate(); }
 

@@ -6,6 +6,7 @@
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/huepal/huepal_run.h"
+#include "tools/huepal/vision.h"
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -32,10 +33,10 @@ protected:
         fs::rename(folder / (name + ".new"), folder / name);
     }
 
-    void start(const std::string& options = "") {
+    void start(const std::string& options = "", TmuxOptions terminal = TmuxOptions()) {
         session = std::make_unique<TmuxSession>(
             std::string(HUEPAL_PATH) + " watch s.CFG " + options + "; echo status=$?; read x",
-            TmuxOptions().size(80, 26).workingDirectory(folder.path().string()));
+            terminal.size(80, 26).workingDirectory(folder.path().string()));
         ASSERT_TRUE(session->waitForText(aboutBoxTitle)) << session->capture().dump();
     }
 
@@ -141,6 +142,33 @@ TEST_F(HuepalWatch, KeysSwitchScreenPaletteAdapterAndVision) {
     EXPECT_GT(changed, 0) << "some colour looks different";
     session->sendKeys({"q"});
     EXPECT_TRUE(session->waitForText("status=0")) << session->capture().dump();
+}
+
+TEST_F(HuepalWatch, OnA24BitTerminalAVisionIsSentInItsOwnColours) {
+    start("", TmuxOptions().env("COLORTERM", "truecolor"));
+    const TmuxScreen normal = session->capture();
+    session->sendKeys({"F5", "F5"});
+    ASSERT_TRUE(session->waitFor([](const TmuxScreen& s) {
+        return s.row(statusRow).find("F5 deuteranopia") != std::string::npos;
+    })) << session->capture().dump();
+    const TmuxScreen seen = session->capture();
+    auto seenColour = [](const TmuxColor& c) {
+        return TmuxColor::fromRgb(int(seenAs(Vision::deuteranopia, unsigned(c.value))));
+    };
+    int compared = 0;
+    for (int y = 0; y < statusRow; ++y)
+        for (int x = 0; x < 80; ++x) {
+            // tmux does not report the erased cells at a row's end.
+            const TmuxCell& was = normal.cell(x, y);
+            if (was.unreported || seen.cell(x, y).unreported) continue;
+            ASSERT_EQ(was.bg.kind, TmuxColor::rgb) << x << "," << y;
+            EXPECT_EQ(seen.cell(x, y).bg, seenColour(was.bg)) << x << "," << y;
+            if (was.text != " ") {
+                EXPECT_EQ(seen.cell(x, y).fg, seenColour(was.fg)) << x << "," << y;
+            }
+            ++compared;
+        }
+    EXPECT_GT(compared, 1000);
 }
 
 TEST_F(HuepalWatch, EveryEndGivesTheTerminalBack) {

@@ -53,13 +53,6 @@ int nearestPcColour(unsigned rgb) {
     return best;
 }
 
-TPictureColours vgaColours() {
-    TPictureColours colours;
-    for (int c = 0; c < 16; ++c)
-        colours[size_t(c)] = vgaRgb(c);
-    return colours;
-}
-
 uchar cellAttribute(ushort cell) {
     return uchar(cell >> 8);
 }

@@ -15,9 +15,11 @@ struct TCellLook {
 };
 
 // The RGB value (0xRRGGBB) a picture gives each PC colour 0-15.
-using TPictureColours = std::array<unsigned, 16>;
+using TPictureColours = TRgbColours;
 // The VGA's colours.
-TPictureColours vgaColours();
+inline const TPictureColours& vgaColours() {
+    return vgaRgbColours();
+}
 
 // A run of cells of one look on one row.
 struct TCellRun {

@@ -185,17 +185,20 @@ private:
     std::unique_ptr<TEventSource> terminal;
 };
 
-void installTerminal() {
+// Installs the terminal as the programs do; the display, which TScreen owns from now on.
+TTerminalDisplay& installTerminal() {
     auto device = std::make_shared<TTerminalDevice>();
     const TTerminalCaps caps = detectTerminalCaps(TTerminalEnvironment::current(device->size().y));
     auto display = std::make_unique<TTerminalDisplay>(device, caps);
+    TTerminalDisplay& shown = *display;
     auto events = std::make_unique<TTerminalEventSource>(device, *display);
     TScreen::install(std::move(display), std::make_unique<TCheckingEvents>(std::move(events)));
+    return shown;
 }
 
 // The captured screen's cells as they are; the terminal shows them in the adapter's mode. A
-// vision is shown in the terminal's sixteen colours: each colour as the nearest of them to
-// what the vision sees.
+// vision is sent as its own colours to a 24-bit terminal; on others each colour becomes the
+// nearest of the sixteen to what the vision sees.
 class TScreenView : public TView {
 public:
     explicit TScreenView(const TRect& bounds) : TView(bounds) { growMode = gfGrowHiX | gfGrowHiY; }
@@ -214,10 +217,11 @@ public:
 
     TScreenCells screen;
     Vision vision = Vision::normal;
+    bool exactColours = false; // the terminal is sent the vision's colours themselves
 
 private:
     uchar seen(uchar attr) const {
-        if (vision == Vision::normal || (screen.mode & 0xFF) != smCO80) return attr;
+        if (exactColours || vision == Vision::normal || (screen.mode & 0xFF) != smCO80) return attr;
         auto shown = [this](int colour) { return nearestPcColour(seenAs(vision, vgaRgb(colour))); };
         return uchar(shown(attr & 0x0F) | shown(attr >> 4) << 4);
     }
@@ -267,8 +271,8 @@ TStatusLine* watchStatusLine(TRect r) {
 
 class TWatchApp : public TProgram {
 public:
-    explicit TWatchApp(TWatchSession& session)
-        : TProgInit(&watchStatusLine, nullptr, nullptr), session(session) {
+    TWatchApp(TWatchSession& session, TTerminalDisplay& display)
+        : TProgInit(&watchStatusLine, nullptr, nullptr), session(session), display(display) {
         TRect r = getExtent();
         r.b.y--;
         view = new TScreenView(r);
@@ -341,6 +345,8 @@ private:
         const TWatchChoice& choice = session.choice;
         view->screen = session.screen;
         view->vision = visions[choice.vision];
+        view->exactColours = display.trueColour();
+        if (view->exactColours) display.setRgbColours(coloursSeenBy(view->vision));
         auto* line = static_cast<TWatchStatusLine*>(statusLine);
         line->setShown({std::string(screenChoices[choice.screen].name),
                         std::string(paletteNames[size_t(choice.palette)]),
@@ -352,6 +358,7 @@ private:
     }
 
     TWatchSession& session;
+    TTerminalDisplay& display;
     TScreenView* view = nullptr;
 };
 
@@ -385,8 +392,7 @@ int runWatch(const TArguments& arguments) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw TUsageError("standard input and output must be a terminal");
 
-    installTerminal();
-    TWatchApp app(session);
+    TWatchApp app(session, installTerminal());
     app.run();
     app.shutDown();
     return 0;
@@ -412,7 +418,8 @@ const TCommand watchCommand = {
     "  F3 or p       the next palette\n"
     "  F4 or a       the next adapter: color, bw, mono\n"
     "  F5 or v       the next vision: normal, protanopia, deuteranopia, tritanopia,\n"
-    "                achromatopsia (in the terminal's sixteen colours: the nearest of them)\n"
+    "                achromatopsia (exact on a 24-bit terminal, COLORTERM=truecolor; else\n"
+    "                each colour as the nearest of the sixteen)\n"
     "  Alt-X, Esc, F10 or q   quit\n"
     "\n"
     "The options choose what is shown first, as for huepal render; --palette defaults to\n"

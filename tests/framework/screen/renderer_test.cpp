@@ -126,6 +126,21 @@ TEST_F(RendererTest, AttributeZeroIsBlackOnBlackInEveryStyle) {
     }
 }
 
+TEST_F(RendererTest, OtherRgbColoursRepaintTheFrameInThem) {
+    renderer.setStyle(TColorStyle::trueColor, false);
+    put(0, 0, "ab", 0x1E);
+    render();
+    TRgbColours rgb = vgaRgbColours();
+    rgb[1] = 0x102030;
+    rgb[14] = 0x405060;
+    renderer.setRgbColours(rgb);
+    EXPECT_EQ(render(), "\x1b[0;38;2;170;170;170;48;2;16;32;48m\x1b[2J"
+                        "\x1b[H\x1b[38;2;64;80;96mab\x1b[?25l")
+        << "the same cells, written whole in the new colours";
+    renderer.setRgbColours(rgb);
+    EXPECT_EQ(render(), "") << "the same colours again change nothing";
+}
+
 TEST_F(RendererTest, GlyphsAreUtf8AndControlBytesNeverReachTheTerminal) {
     cells[0] = makeCell(0x01, 0x17);
     cells[1] = makeCell(0x1B, 0x17);
