@@ -159,6 +159,8 @@ TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::st
     if (erasesInColour()) {
         appendSgr(out, attr, erase, style, rgbColours);
         attr = erase;
+    } else {
+        resetToDefault(out);
     }
     int n = std::abs(move.shift);
     // Up: delete at the top, insert below the region to put back what the delete pulled up.
@@ -187,6 +189,13 @@ uchar TRenderer::eraseAttr() const {
     return uchar(attr);
 }
 
+// SGR 0, so that an erase on a terminal without bce is in the default colours by any reading.
+void TRenderer::resetToDefault(std::string& out) {
+    if (attr == defaultAttr) return;
+    out += "\x1b[0m";
+    attr = defaultAttr;
+}
+
 // Monochrome erases in the normal attribute, the terminal's default, which every terminal
 // erases in; colours only where the terminal erases in the background in force.
 bool TRenderer::erasesInColour() const {
@@ -206,6 +215,7 @@ void TRenderer::startWholeFrame(const ushort* cells, int w, int h, std::string& 
     width = w;
     height = h;
     if (!erasesInColour()) {
+        resetToDefault(out);
         out += "\x1b[2J";
         shown.assign(size_t(w) * size_t(h), defaultBlank);
         return;

@@ -52,6 +52,7 @@ private:
     uchar eraseAttr() const;
     ushort blankOf(uchar eraseAttr) const;
     bool erasesInColour() const;
+    void resetToDefault(std::string& out);
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
     int eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out);

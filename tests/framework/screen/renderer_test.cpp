@@ -276,9 +276,9 @@ TEST(RendererErases, RunsOfBlanksAreErasedWhereThatIsShorter) {
 
 namespace {
 // A terminal without bce (GNU screen) erases in its own default background: colour blanks are
-// written as spaces, the first frame's clear is followed by every cell, and rows moved with
-// line deletes leave their vacated rows to be written. Monochrome blanks are the default, and
-// are erased as before.
+// written as spaces, the first frame's clear (in the default colours) is followed by every
+// cell, and rows moved with line deletes (in the default colours) leave their vacated rows to
+// be written. Monochrome blanks are the default, and are erased as before.
 TEST(RendererErases, WithoutBackgroundEraseColourBlanksAreWritten) {
     constexpr int w = 30, h = 4;
     auto frames = [&](TRenderer& renderer, uchar attr) {
@@ -304,7 +304,7 @@ TEST(RendererErases, WithoutBackgroundEraseColourBlanksAreWritten) {
         screen.setBackgroundErase(false);
         auto [first, second] = frames(screen, 0x70);
         // Every cell: the row of x, then each blank row in spaces, nothing erased.
-        std::string expected = "\x1b[2J\x1b[H\x1b[0;30;47m" + std::string(w, 'x');
+        std::string expected = "\x1b[0m\x1b[2J\x1b[H\x1b[30;47m" + std::string(w, 'x');
         for (int y = 1; y < h; ++y)
             expected += "\r\n" + std::string(w, ' ');
         EXPECT_EQ(first, expected + "\x1b[?25l");
@@ -327,7 +327,7 @@ TEST(RendererRowMoves, WithoutBackgroundEraseTheVacatedRowIsWritten) {
     renderer.setTerminalSize(w, h);
     EXPECT_EQ(
         secondFrameBytes(renderer, letterRows(w, h, 0, true), letterRows(w, h, 1, true), w, h),
-        "\x1b[H\x1b[M\x1b[6H" + std::string(w, ' '));
+        "\x1b[0m\x1b[H\x1b[M\x1b[6H\x1b[30;44m" + std::string(w, ' '));
 }
 } // namespace
 
