@@ -68,7 +68,8 @@ struct Scratch {
 // What the renderer is told of the terminal.
 struct Terminal {
     TColorStyle style;
-    bool repeats; // REP (terminfo's rep), which tmux implements
+    bool repeats;                // REP (terminfo's rep), which tmux implements
+    bool backgroundErase = true; // off: colour blanks written, as for GNU screen
 };
 
 // Renders the frames one after the other, as the terminal display would (the first whole,
@@ -82,6 +83,7 @@ void expectShownExactly(const std::vector<TFrame>& frames, int width, int height
     renderer.setTerminalSize(paneWidth, paneHeight);
     renderer.setStyle(style, false);
     renderer.setRepeat(terminal.repeats);
+    renderer.setBackgroundErase(terminal.backgroundErase);
     for (size_t k = 0; k < frames.size(); ++k) {
         TDamage damage(width, height);
         damage.clear();
@@ -208,10 +210,12 @@ TEST_P(Styles, RandomScreensShorterThanThePaneShowExactly) {
 INSTANTIATE_TEST_SUITE_P(Renderer, Styles,
                          testing::Values(Terminal{TColorStyle::ansi16, false},
                                          Terminal{TColorStyle::trueColor, false},
-                                         Terminal{TColorStyle::ansi16, true}),
+                                         Terminal{TColorStyle::ansi16, true},
+                                         Terminal{TColorStyle::ansi16, false, false}),
                          [](const auto& info) {
                              std::string name =
                                  info.param.style == TColorStyle::ansi16 ? "sixteen" : "trueColour";
+                             if (!info.param.backgroundErase) name += "WithoutBce";
                              return info.param.repeats ? name + "WithRep" : name;
                          });
 } // namespace
