@@ -27,19 +27,6 @@ constexpr TSilentEntries silentEntries[] = {
 constexpr TSilentEntries extendedDialogColours = {
     136, 144, "the extended dialog colours, which only huedemox draws"};
 
-// The video mode whose adapter shows the attributes.
-ushort modeOf(TAdapter adapter) {
-    switch (adapter) {
-    case TAdapter::bw:
-        return smBW80;
-    case TAdapter::mono:
-        return smMono;
-    case TAdapter::color:
-        break;
-    }
-    return smCO80;
-}
-
 // The drawn entries that the colour dialog offers no item for, by their group's first entry.
 struct TUnofferedEntry {
     int index;
@@ -60,7 +47,7 @@ struct TSeen {
 };
 
 TSeen seen(uchar attr, TAdapter adapter, Vision vision) {
-    const TCellLook look = cellLook(ushort(attr << 8 | 'A'), modeOf(adapter));
+    const TCellLook look = cellLook(ushort(attr << 8 | 'A'), adapterMode(adapter));
     return {seenAs(vision, vgaRgb(look.fg)), seenAs(vision, vgaRgb(look.bg)),
             uchar(look.effects & (monoUnderline | monoReverse))};
 }
