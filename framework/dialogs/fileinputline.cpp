@@ -2,15 +2,28 @@
 #include "framework/dialogs/file_commands.h"
 #include "framework/dialogs/file_name_text.h"
 #include "framework/dialogs/filedialog.h"
+#include "framework/dialogs/msgbox.h"
 #include "framework/dialogs/searchrec.h"
+#include "framework/events/keys.h"
 #include <algorithm>
 #include <cstring>
+
+namespace {
+constexpr const char* noGlyphText = "Invalid file name: the character typed is not in the "
+                                    "screen's code page.";
+} // namespace
 
 TFileInputLine::TFileInputLine(const TRect& bounds, short aMaxLen) : TInputLine(bounds, aMaxLen) {
     eventMask |= evBroadcast;
 }
 
 void TFileInputLine::handleEvent(TEvent& event) {
+    // A character the field cannot hold is refused aloud, not dropped unseen.
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbNoGlyph && (state & sfFocused)) {
+        clearEvent(event);
+        messageBox(noGlyphText, mfError | mfOKButton);
+        return;
+    }
     TInputLine::handleEvent(event);
     followEdits();
     if (event.what != evBroadcast || event.message.command != cmFileFocused || (state & sfSelected))

@@ -524,7 +524,10 @@ TInputDecoder::Parse TInputDecoder::decodePlain(size_t& pos, ushort extraShift, 
     }
     pos += size_t(length);
     int ch = *cp < 0 ? -1 : unicodeToCp437(char32_t(*cp));
-    if (ch < 0) return Parse::done;
+    if (ch < 0) {
+        if (*cp >= 0 && !alt) emitKey(kbNoGlyph, 0);
+        return Parse::done;
+    }
     if (alt) {
         ushort altCode = ch == ' ' ? ushort(kbAltSpace) : getAltCode(char(ch));
         emitKey(altCode ? altCode : ushort(ch), kbAltShift);
@@ -562,7 +565,10 @@ TInputDecoder::Parse TInputDecoder::decodePaste(size_t& pos, bool flush) {
         }
         pos += size_t(length);
         int ch = *cp < 0 ? -1 : unicodeToCp437(char32_t(*cp));
-        if (ch >= 0) emitKey(ushort(ch), kbPaste);
+        if (ch >= 0)
+            emitKey(ushort(ch), kbPaste);
+        else if (*cp >= 0)
+            emitKey(kbNoGlyph, kbPaste);
         return Parse::done;
     }
     pos += 1;

@@ -45,6 +45,10 @@ enum : ushort {
     kbAltMinus = 0x8200, kbAltEqual = 0x8300, kbCtrlPgUp = 0x8400,
     kbF11 = 0x8500, kbF12 = 0x8600, kbShiftF11 = 0x8700, kbShiftF12 = 0x8800,
     kbCtrlF11 = 0x8900, kbCtrlF12 = 0x8A00, kbAltF11 = 0x8B00, kbAltF12 = 0x8C00,
+
+    // A character was typed that code page 437 lacks (€, 漢): no view can hold it, but one
+    // that takes text can say so rather than drop it unseen.
+    kbNoGlyph = 0xFE00,
 };
 
 // Shift state bits (KeyDownEvent::controlKeyState, TEvent::getShiftState()).

@@ -397,4 +397,26 @@ TEST_F(FileDialogTest, AChosenNameEditedKeepsTheBytesOfWhatWasNotTyped) {
     EXPECT_EQ(name, inFolder("names/\xc3\xbc-\xe6\xbc\xa2.CFG"));
 }
 
+// A character the code page lacks (the decoder's kbNoGlyph, for a typed €) is refused with a
+// message; what was typed around it stays.
+TEST_F(FileDialogTest, ATypedCharacterTheCodePageLacksIsRefusedAloud) {
+    make();
+    thenAtIdle([&] {
+        term.key(kbCtrlY);
+        type("ab");
+        term.key(kbNoGlyph);
+    });
+    thenAtIdle([&] {
+        EXPECT_TRUE(screenShows("Invalid file name: the character"));
+        term.key(kbEnter);
+    });
+    thenAtIdle([&] {
+        type("c");
+        term.key(kbEnter);
+    });
+    std::string name;
+    EXPECT_EQ(execute(dialog, name), cmFileOpen);
+    EXPECT_EQ(name, inFolder("abc.CFG"));
+}
+
 } // namespace

@@ -129,10 +129,10 @@ const KeyCase keyCases[] = {
      "\x1bOM\x1bOk\x1bOm\x1bOq",
      {{kbEnter, 0}, {kbGrayPlus, 0}, {kbGrayMinus, 0}, {'1', 0}}},
     {"UTF-8 to code page 437", "\xc3\xa9\xe2\x96\x91\xc3\x9c", {{0x82, 0}, {0xB0, 0}, {0x9A, 0}}},
-    {"UTF-8 without a CP437 glyph is dropped",
+    {"UTF-8 without a CP437 glyph is a key of its own, to be refused",
      "\xe2\x82\xac"
-     "a",
-     {{'a', 0}}},
+     "a\x1b[200~\xe6\xbc\xa2\x1b[201~",
+     {{kbNoGlyph, 0}, {'a', 0}, {kbNoGlyph, kbPaste}}},
     {"unknown sequences are swallowed whole",
      "\x1b[99~\x1b[?1;2c\x1b[I"
      "b",
