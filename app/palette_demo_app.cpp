@@ -1,5 +1,4 @@
 #include "app/palette_demo_app.h"
-#include "app/commands.h"
 #include "app/dos_shell.h"
 #include "app/globals.h"
 #include "app/resource_opening.h"
@@ -11,6 +10,7 @@
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "resources/commands.h"
 #include "samples/help_sample_window.h"
 #include "samples/object_colors_dialog.h"
 #include "samples/sample_window.h"

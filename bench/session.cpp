@@ -1,11 +1,11 @@
 #include "bench/session.h"
-#include "app/commands.h"
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
 #include "colour/variant.h"
 #include "framework/events/scripted_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/streams/resourcefile.h"
+#include "resources/commands.h"
 #include <algorithm>
 #include <cstdlib>
 #include <memory>

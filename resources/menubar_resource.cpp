@@ -1,6 +1,6 @@
-#include "app/commands.h"
 #include "framework/events/keys.h"
 #include "framework/menus/menubar.h"
+#include "resources/commands.h"
 #include "resources/resource_builders.h"
 
 namespace {

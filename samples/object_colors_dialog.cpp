@@ -1,7 +1,6 @@
 // The object-colours dialog: one control of each standard kind and the five text colours in
 // a dialog of one of the three dialog palettes, to be looked at and clicked.
 #include "samples/object_colors_dialog.h"
-#include "app/commands.h"
 #include "colour/colortext.h"
 #include "framework/controls/button.h"
 #include "framework/controls/checkboxes.h"
@@ -14,6 +13,7 @@
 #include "framework/controls/sitem.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/views/scrollbar.h"
+#include "resources/commands.h"
 #include <new>
 
 namespace {

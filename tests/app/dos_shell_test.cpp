@@ -1,5 +1,5 @@
-#include "app/commands.h"
 #include "framework/screen/screen.h"
+#include "resources/commands.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/scratch.h"
 #include <filesystem>

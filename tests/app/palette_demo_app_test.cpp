@@ -1,10 +1,10 @@
-#include "app/commands.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/views/window.h"
+#include "resources/commands.h"
 #include "tests/app/app_fixture.h"
 #include <algorithm>
 #include <cstdlib>

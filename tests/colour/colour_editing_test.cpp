@@ -1,7 +1,6 @@
 // Colour editing: the "ColorDlg" resource as the deliverable's resource file
 // holds it, and the cmColors command run on the memory screen with the
 // program's own palettes.
-#include "app/commands.h"
 #include "colour/variant.h"
 #include "framework/controls/button.h"
 #include "framework/controls/label.h"
@@ -10,6 +9,7 @@
 #include "framework/streams/memstream.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
+#include "resources/commands.h"
 #include "tests/colour/demo_app.h"
 #include "tests/support/subviews.h"
 #include <array>

@@ -1,7 +1,7 @@
 // The palette in effect: getPalette's selector table, the request applied at every screen
 // initialisation, and the change-palettes cycle, on the application object.
-#include "app/commands.h"
 #include "colour/application_palettes.h"
+#include "resources/commands.h"
 #include "tests/colour/demo_app.h"
 #include <gtest/gtest.h>
 

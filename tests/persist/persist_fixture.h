@@ -2,10 +2,10 @@
 // The application in a scratch folder of its own, which is also the current directory, with
 // the built-in palettes restored after every test (they are static objects of the
 // application's getPalette that the loader and the tests change in place).
-#include "app/commands.h"
 #include "colour/application_palettes.h"
 #include "framework/controls/statictext.h"
 #include "framework/screen/screen.h"
+#include "resources/commands.h"
 #include "tests/app/app_fixture.h"
 #include "tests/colour/palette_text.h"
 #include "tests/support/subviews.h"

@@ -1,9 +1,9 @@
-#include "app/commands.h"
 #include "framework/events/keys.h"
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include "resources/commands.h"
 #include "tests/support/case_names.h"
 #include <algorithm>
 #include <cstdlib>

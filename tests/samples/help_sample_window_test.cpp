@@ -1,6 +1,6 @@
-#include "app/commands.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
+#include "resources/commands.h"
 #include "samples/help_sample_window.h"
 #include "tests/samples/sample_fixture.h"
 #include "tests/support/printers.h"

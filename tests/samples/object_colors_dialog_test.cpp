@@ -1,4 +1,3 @@
-#include "app/commands.h"
 #include "colour/colortext.h"
 #include "framework/controls/button.h"
 #include "framework/controls/checkboxes.h"
@@ -12,6 +11,7 @@
 #include "framework/streams/stringcollection.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
+#include "resources/commands.h"
 #include "samples/object_colors_dialog.h"
 #include "tests/colour/demo_app.h"
 #include "tests/support/printers.h"

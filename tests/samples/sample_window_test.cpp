@@ -1,7 +1,7 @@
-#include "app/commands.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
 #include "framework/views/window.h"
+#include "resources/commands.h"
 #include "samples/sample_window.h"
 #include "tests/samples/sample_fixture.h"
 #include "tests/support/printers.h"

@@ -3,10 +3,10 @@
 // bounds last chosen for them (no smaller than their least size); dialogs keep their size, and
 // the ones that would be wholly outside show their title bar. A zoomed window fills the
 // desktop at every size, tiled windows keep covering it; Toggle Screen Size does the same.
-#include "app/commands.h"
 #include "framework/events/scripted_event_source.h"
 #include "framework/program/desktop.h"
 #include "framework/views/window.h"
+#include "resources/commands.h"
 #include "tests/colour/demo_app.h"
 #include "tests/support/subviews.h"
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Every way of changing the desktop's current window leaves one window drawn active: the one
 // that has the focus.
-#include "app/commands.h"
 #include "framework/program/desktop.h"
 #include "framework/views/background.h"
 #include "framework/views/window.h"
+#include "resources/commands.h"
 #include "tests/samples/sample_fixture.h"
 #include "tests/support/active_frames.h"
 #include <functional>

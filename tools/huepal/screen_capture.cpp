@@ -1,5 +1,4 @@
 #include "tools/huepal/screen_capture.h"
-#include "app/commands.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"
@@ -9,6 +8,7 @@
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "resources/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include <algorithm>

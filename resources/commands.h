@@ -1,8 +1,10 @@
 #pragma once
 #include "framework/core/types.h"
 
-// The program's own commands, shared by the resources, the views and the handlers. The
-// framework's commands (cmQuit, cmClose ... cmDosShell) come from view_constants.h.
+// The program's own commands: the menus and status line of the resource file send them, the
+// sample dialog's buttons carry them and the application handles them. They live here, below
+// both samples/ and app/, so that neither folder reaches up into the other. The framework's
+// commands (cmQuit, cmClose ... cmDosShell) come from view_constants.h.
 enum : ushort {
     cmAbout = 100,
     cmRepaint = 101,
