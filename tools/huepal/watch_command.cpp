@@ -28,10 +28,10 @@ namespace {
 constexpr int checkIntervalMs = 100;
 
 enum : ushort {
-    cmNextScreen = 1000,
-    cmNextPalette,
-    cmNextAdapter,
-    cmNextVision,
+    cmCycleScreen = 1000,
+    cmCyclePalette,
+    cmCycleAdapter,
+    cmCycleVision,
 };
 
 constexpr Vision visions[] = {Vision::normal, Vision::protanopia, Vision::deuteranopia,
@@ -232,10 +232,10 @@ class TWatchStatusLine : public TStatusLine {
 public:
     explicit TWatchStatusLine(const TRect& bounds)
         : TStatusLine(bounds, *new TStatusDef(0, 0xFFFF) +
-                                  *new TStatusItem("~F2~", kbF2, cmNextScreen) +
-                                  *new TStatusItem("~F3~", kbF3, cmNextPalette) +
-                                  *new TStatusItem("~F4~", kbF4, cmNextAdapter) +
-                                  *new TStatusItem("~F5~", kbF5, cmNextVision) +
+                                  *new TStatusItem("~F2~", kbF2, cmCycleScreen) +
+                                  *new TStatusItem("~F3~", kbF3, cmCyclePalette) +
+                                  *new TStatusItem("~F4~", kbF4, cmCycleAdapter) +
+                                  *new TStatusItem("~F5~", kbF5, cmCycleVision) +
                                   *new TStatusItem("~Esc~ Quit", kbEsc, cmQuit) +
                                   *new TStatusItem(nullptr, kbAltX, cmQuit) +
                                   *new TStatusItem(nullptr, kbF10, cmQuit)) {}
@@ -295,17 +295,17 @@ public:
         if (event.what != evCommand) return;
         TWatchChoice& choice = session.choice;
         switch (event.message.command) {
-        case cmNextScreen:
+        case cmCycleScreen:
             choice.screen = (choice.screen + 1) % screenChoices.size();
             break;
-        case cmNextPalette:
+        case cmCyclePalette:
             choice.palette = short((choice.palette + 1) % applicationPaletteCount);
             break;
-        case cmNextAdapter:
+        case cmCycleAdapter:
             choice.adapter = TAdapter((int(choice.adapter) + 1) % int(adapterNames.size()));
             applyAdapter();
             break;
-        case cmNextVision:
+        case cmCycleVision:
             choice.vision = (choice.vision + 1) % std::size(visions);
             show();
             clearEvent(event);
@@ -321,10 +321,10 @@ public:
 private:
     // Letters do what the function keys do, for terminals that keep those for themselves.
     static void keyToCommand(TEvent& event) {
-        constexpr std::pair<char, ushort> letters[] = {{'s', cmNextScreen},
-                                                       {'p', cmNextPalette},
-                                                       {'a', cmNextAdapter},
-                                                       {'v', cmNextVision},
+        constexpr std::pair<char, ushort> letters[] = {{'s', cmCycleScreen},
+                                                       {'p', cmCyclePalette},
+                                                       {'a', cmCycleAdapter},
+                                                       {'v', cmCycleVision},
                                                        {'q', cmQuit}};
         const char c = char(std::tolower(uchar(event.keyDown.charScan.charCode)));
         for (const auto& [letter, command] : letters)
