@@ -6,9 +6,8 @@
 #include "framework/menus/statusline.h"
 #include "framework/program/program.h"
 #include "framework/screen/screen.h"
-#include "framework/terminal/terminal_caps.h"
 #include "framework/terminal/terminal_display.h"
-#include "framework/terminal/terminal_event_source.h"
+#include "framework/terminal/terminal_platform.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/palette_names.h"
@@ -184,17 +183,6 @@ public:
 private:
     std::unique_ptr<TEventSource> terminal;
 };
-
-// Installs the terminal as the programs do; the display, which TScreen owns from now on.
-TTerminalDisplay& installTerminal() {
-    auto device = std::make_shared<TTerminalDevice>();
-    const TTerminalCaps caps = detectTerminalCaps(TTerminalEnvironment::current(device->size().y));
-    auto display = std::make_unique<TTerminalDisplay>(device, caps);
-    TTerminalDisplay& shown = *display;
-    auto events = std::make_unique<TTerminalEventSource>(device, *display);
-    TScreen::install(std::move(display), std::make_unique<TCheckingEvents>(std::move(events)));
-    return shown;
-}
 
 // The captured screen's cells as they are; the terminal shows them in the adapter's mode. A
 // vision is sent as its own colours to a 24-bit terminal; on others each colour becomes the
@@ -392,7 +380,9 @@ int runWatch(const TArguments& arguments) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw TUsageError("standard input and output must be a terminal");
 
-    TWatchApp app(session, installTerminal());
+    TWatchApp app(session, installTerminalPlatform([](std::unique_ptr<TEventSource> terminal) {
+                      return std::make_unique<TCheckingEvents>(std::move(terminal));
+                  }));
     app.run();
     app.shutDown();
     return 0;
