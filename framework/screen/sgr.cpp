@@ -46,13 +46,6 @@ private:
     bool started = false;
 };
 
-unsigned ansiForeground(int pc) {
-    return (pc & 8 ? 90 : 30) + ansiOfPc[pc & 7];
-}
-unsigned ansiBackground(int pc) {
-    return (pc & 8 ? 100 : 40) + ansiOfPc[pc & 7];
-}
-
 void appendColourSgr(std::string& out, int oldAttr, uchar attr, TColorStyle style,
                      const TRgbColours& rgb) {
     bool known = oldAttr >= 0;
@@ -123,6 +116,13 @@ void appendMonoSgr(std::string& out, int oldAttr, uchar attr) {
     addMonoChanges(p, 0, want);
 }
 } // namespace
+
+unsigned ansiForeground(int pc) {
+    return (pc & 8 ? 90 : 30) + ansiOfPc[pc & 7];
+}
+unsigned ansiBackground(int pc) {
+    return (pc & 8 ? 100 : 40) + ansiOfPc[pc & 7];
+}
 
 void appendDecimal(std::string& out, unsigned n) {
     char digits[10];

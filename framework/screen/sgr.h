@@ -29,6 +29,11 @@ const TRgbColours& vgaRgbColours();
 void appendSgr(std::string& out, int oldAttr, uchar newAttr, TColorStyle style,
                const TRgbColours& rgb);
 
+// The SGR parameter of PC colour 0-15 as a foreground (30-37, 90-97) and as a background
+// (40-47, 100-107).
+unsigned ansiForeground(int pc);
+unsigned ansiBackground(int pc);
+
 // Appends n in decimal, as escape sequences write their parameters.
 void appendDecimal(std::string& out, unsigned n);
 

@@ -5,9 +5,6 @@
 
 namespace {
 
-// PC colour order is blue-green-red in bits 0-2; ANSI's is red-green-blue.
-constexpr unsigned ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 int channel(unsigned rgb, int shift) {
     return int((rgb >> shift) & 0xFF);
 }
@@ -38,8 +35,7 @@ void addColour(std::string& sgr, bool background, unsigned rgb, TAnsiColours dep
     sgr += ';';
     if (depth == TAnsiColours::ansi16) {
         const int pc = nearestPcColour(rgb);
-        appendDecimal(sgr, (pc & 8 ? (background ? 100 : 90) : (background ? 40 : 30)) +
-                               ansiOfPc[pc & 7]);
+        appendDecimal(sgr, background ? ansiBackground(pc) : ansiForeground(pc));
         return;
     }
     sgr += background ? "48" : "38";
