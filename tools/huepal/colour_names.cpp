@@ -17,18 +17,19 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-// The relative luminance of an sRGB channel value 0-255, linearised.
-double linear(unsigned channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 double luminance(unsigned rgb) {
-    return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) +
-           0.0722 * linear(rgb & 0xFF);
+    return 0.2126 * linearChannel((rgb >> 16) & 0xFF) + 0.7152 * linearChannel((rgb >> 8) & 0xFF) +
+           0.0722 * linearChannel(rgb & 0xFF);
 }
 
 } // namespace
+
+// WCAG's 0.03928 and sRGB's 0.04045 split the channel values 0-255 alike (10 and below are
+// linear).
+double linearChannel(unsigned channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
 std::string_view colourName(int pcColour) {
     return names[size_t(pcColour & 0x0F)];

@@ -23,6 +23,10 @@ constexpr uchar attribute(int foreground, int background) {
     return uchar(foreground | (background << 4));
 }
 
+// An sRGB channel value 0-255 linearised (0 to 1), as luminance and the colour-vision
+// simulation take it.
+double linearChannel(unsigned channel);
+
 // The contrast ratio (1 to 21) of two sRGB colours 0xRRGGBB, by the WCAG formula: (lighter
 // luminance + 0.05) / (darker luminance + 0.05).
 double rgbContrastRatio(unsigned rgbA, unsigned rgbB);

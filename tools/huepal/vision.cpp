@@ -1,4 +1,5 @@
 #include "tools/huepal/vision.h"
+#include "tools/huepal/colour_names.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,11 +24,6 @@ constexpr TMatrix achromatopsiaMatrix = {
 
 constexpr std::array<std::string_view, 5> names = {"normal", "protanopia", "deuteranopia",
                                                    "tritanopia", "achromatopsia"};
-
-double linear(unsigned channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 unsigned encoded(double value) {
     const double c = std::clamp(value, 0.0, 1.0);
@@ -70,8 +66,8 @@ std::string_view visionWords() {
 unsigned seenAs(Vision vision, unsigned rgb) {
     const TMatrix* matrix = matrixOf(vision);
     if (!matrix) return rgb & 0xFFFFFF;
-    const std::array<double, 3> in = {linear((rgb >> 16) & 0xFF), linear((rgb >> 8) & 0xFF),
-                                      linear(rgb & 0xFF)};
+    const std::array<double, 3> in = {linearChannel((rgb >> 16) & 0xFF),
+                                      linearChannel((rgb >> 8) & 0xFF), linearChannel(rgb & 0xFF)};
     unsigned out = 0;
     for (const auto& row : *matrix)
         out = out << 8 | encoded(row[0] * in[0] + row[1] * in[1] + row[2] * in[2]);
