@@ -1,6 +1,7 @@
 // The manual pages: groff finds nothing to warn about, and huepal's page lists the commands
 // and options that huepal's help lists, command by command.
 #include "tests/e2e/process.h"
+#include "tests/support/file_bytes.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 const fs::path manFolder = fs::path(HUEDEMO_SOURCE_DIR) / "docs/man";
 // Options that every command takes, described once in the page's OPTIONS section.
 const std::set<std::string> commonOptions{"--variant", "--help", "-h", "--version"};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string huepal(const std::vector<std::string>& args) {
     std::vector<std::string> argv{HUEPAL_PATH};

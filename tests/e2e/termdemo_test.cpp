@@ -1,6 +1,7 @@
 // The terminal platform end to end: a small framework program in tmux, in colour, truecolor
 // and monochrome terminals; keys, mouse, resize; the terminal as it was after every way out.
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/file_bytes.h"
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -35,13 +36,6 @@ int ansiIndex(int pc) {
 int demoPid(const TmuxScreen& s) {
     auto at = s.find(ready);
     return at ? std::atoi(s.text(at->first + int(ready.size()), at->second, 8).c_str()) : -1;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // A scratch directory for one test, removed afterwards.

@@ -4,6 +4,7 @@
 #include "tests/e2e/tmux_session.h"
 #include "tests/e2e_app/program_scratch.h"
 #include "tests/support/case_names.h"
+#include "tests/support/file_bytes.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 const std::string farewell = "Thank you for using this demo program.";
 const std::string usage = " [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 using Scratch = ProgramScratch;
 

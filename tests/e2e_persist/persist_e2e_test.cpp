@@ -2,6 +2,7 @@
 // deliverable with its RSC file in a scratch folder, run in tmux from that folder.
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/file_bytes.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,11 +26,6 @@ const Deliverable huedemox{"huedemox", HUEDEMOX_PATH};
 
 const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 const std::string menuCorner = "\xe2\x94\x8c";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A scratch folder holding a copy of the deliverable; the program runs with it as its current
 // directory, so its configuration file and PALETTE.DEF land there.

@@ -4,6 +4,7 @@
 // the exit status, so that every way out can be checked for what it leaves behind.
 #include "tests/e2e/tmux_session.h"
 #include "tests/e2e_app/program_scratch.h"
+#include "tests/support/file_bytes.h"
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,6 @@
 inline const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 inline const std::string statusLineText = "Alt+X Exit";
 inline const std::string menuCorner = "\xe2\x94\x8c";
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Whether every cell between the menu bar and the status line shows as the first one does.
 inline bool bareDesktop(const TmuxScreen& s) {

@@ -6,6 +6,7 @@
 #include "tests/e2e/process.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/e2e_app/program_scratch.h"
+#include "tests/support/file_bytes.h"
 #include <algorithm>
 #include <csignal>
 #include <dirent.h>
@@ -24,13 +25,6 @@ namespace fs = std::filesystem;
 
 const std::string aboutTitle = "HUEKIT/TINTREV Changes Demo";
 constexpr int runsPerRow = 20;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // What /proc tells of a process; the first line of the file, or "" when there is none.
 std::string procLine(int pid, const std::string& file) {

@@ -3,6 +3,7 @@
 // setting included.
 #include "tests/e2e/process.h"
 #include "tests/e2e_app/program_scratch.h"
+#include "tests/support/file_bytes.h"
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -19,11 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds timeout{20};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Polls until the predicate holds; false when the timeout passes first.
 bool waitUntil(const std::function<bool()>& done) {

@@ -1,4 +1,5 @@
 #include "tests/huepal/huepal_run.h"
+#include "tests/support/file_bytes.h"
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -62,15 +63,6 @@ THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem
     run.out = out.text();
     run.err = err.text();
     return run;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 // huepal as a user runs it: the executable of the build in a folder of the test's choosing.
+#include "tests/support/file_bytes.h"
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -22,7 +23,3 @@ THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem
 
 // text split at its line ends, without them.
 std::vector<std::string> linesOf(const std::string& text);
-
-// The whole content of a file; empty when it cannot be read.
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -4,6 +4,7 @@
 #include "tests/e2e/process.h"
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/support/file_bytes.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,11 +26,6 @@ const fs::path buildFolder =
 const fs::path sourceFolder = HUEDEMO_SOURCE_DIR;
 // The user the configuration tests run as when the suite runs as root.
 constexpr uid_t unprivileged = 65534;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A folder under /tmp that every user may enter, removed with the object.
 class TOpenScratch {

@@ -2,6 +2,7 @@
 // every failure leaves the old file byte for byte and no temporary file behind.
 #include "persist/atomic_file.h"
 #include "tests/app/scratch.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/small_file_system.h"
 #include <cstring>
 #include <fcntl.h>
@@ -21,15 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;

@@ -8,6 +8,7 @@
 #include "resources/commands.h"
 #include "tests/app/app_fixture.h"
 #include "tests/colour/palette_text.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/subviews.h"
 #include <cstring>
 #include <filesystem>
@@ -73,14 +74,6 @@ protected:
         return values;
     }
     static std::vector<uchar> builtIn(short k) { return palette_text::expected(k); }
-
-    static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
 
     // Starts the application without its About box and the first screen drawn.
     void startQuietly() {
