@@ -5,12 +5,14 @@
 
 namespace {
 
+std::array<TPalette, 3> palettesOf(const TDialogPalettes& table) {
+    return {TPalette(table.gray), TPalette(table.blue), TPalette(table.cyan)};
+}
+
 // The palettes in use (gray, blue, cyan): getPalette hands out references to these, so a new
 // table is copied into the same objects.
 std::array<TPalette, 3>& inUse() {
-    static std::array<TPalette, 3> palettes{TPalette(standardDialogPalettes.gray),
-                                            TPalette(standardDialogPalettes.blue),
-                                            TPalette(standardDialogPalettes.cyan)};
+    static std::array<TPalette, 3> palettes = palettesOf(standardDialogPalettes);
     return palettes;
 }
 
@@ -29,7 +31,7 @@ const TDialogPalettes standardDialogPalettes = {
 };
 
 void useDialogPalettes(const TDialogPalettes& table) {
-    inUse() = {TPalette(table.gray), TPalette(table.blue), TPalette(table.cyan)};
+    inUse() = palettesOf(table);
 }
 
 TPalette& TDialog::getPalette() const {
