@@ -1,5 +1,4 @@
 #include "app/config_location.h"
-#include "app/file_names.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/palette_names.h"
@@ -11,9 +10,7 @@ namespace {
 
 // The file the variant's program would load at start-up, run from where huepal lies.
 std::string programsConfigurationFile() {
-    const std::filesystem::path self(runningProgramPath(nullptr));
-    const std::string name = std::string(variantProgramName()) + ".CFG";
-    return defaultConfigurationFile((self.parent_path() / name).string());
+    return defaultConfigurationFile(variantProgramBeside() + ".CFG");
 }
 
 } // namespace

@@ -38,15 +38,15 @@ TResourceFile* openFollowingResources(const std::string& program) {
     return file;
 }
 
-// The variant's program as if it lay beside this one: its RSC file names follow from it.
-std::string variantProgramBeside(const std::string& self) {
-    return (std::filesystem::path(self).parent_path() / variantProgramName()).string();
-}
-
 } // namespace
 
 std::string_view variantProgramName() {
     return extendedVariant() ? "huedemox" : "huedemo";
+}
+
+std::string variantProgramBeside() {
+    const std::filesystem::path self(runningProgramPath(nullptr));
+    return (self.parent_path() / variantProgramName()).string();
 }
 
 TResourceFile* openOwnResources() {
@@ -55,7 +55,7 @@ TResourceFile* openOwnResources() {
         extendedVariant() ? openFollowingResources(self) : openUsableResourceFile(self.c_str());
     if (appended) return appended;
     // Stripped by a packager: the program's own RSC files, beside it or installed.
-    const std::string variant = variantProgramBeside(self);
+    const std::string variant = variantProgramBeside();
     std::string tried = self;
     for (const std::string& name : resourceFallbacks(variant, variant)) {
         if (TResourceFile* file = openUsableResourceFile(name.c_str())) return file;
