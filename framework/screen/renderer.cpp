@@ -157,8 +157,7 @@ TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::st
     TRowMove move = findRowMove(shown.data(), next.data(), width, first, last, blank);
     if (!move) return move;
     if (erasesInColour()) {
-        appendSgr(out, attr, erase, style, rgbColours);
-        attr = erase;
+        useAttr(erase, out);
     } else {
         resetToDefault(out);
     }
@@ -196,6 +195,12 @@ void TRenderer::resetToDefault(std::string& out) {
     attr = defaultAttr;
 }
 
+// Takes the terminal to attribute a.
+void TRenderer::useAttr(uchar a, std::string& out) {
+    appendSgr(out, attr, a, style, rgbColours);
+    attr = a;
+}
+
 // Monochrome erases in the normal attribute, the terminal's default, which every terminal
 // erases in; colours only where the terminal erases in the background in force.
 bool TRenderer::erasesInColour() const {
@@ -221,8 +226,7 @@ void TRenderer::startWholeFrame(const ushort* cells, int w, int h, std::string& 
         return;
     }
     uchar fill = pickFillAttr(cells);
-    appendSgr(out, attr, fill, style, rgbColours);
-    attr = fill;
+    useAttr(fill, out);
     out += "\x1b[2J";
     shown.assign(size_t(w) * size_t(h), blankOf(fill));
 }
@@ -326,14 +330,12 @@ int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank,
     bool toLineEnd = end == width && width == termColumns;
     if (toLineEnd && written > 4) {
         moveTo(x, y, out);
-        appendSgr(out, attr, erase, style, rgbColours);
-        attr = erase;
+        useAttr(erase, out);
         out += "\x1b[K";
     } else if (written > 10) {
         end = lastDiffering + 1;
         moveTo(x, y, out);
-        appendSgr(out, attr, erase, style, rgbColours);
-        attr = erase;
+        useAttr(erase, out);
         appendMotion(out, end - x, 'X');
     } else {
         return x;
@@ -407,8 +409,7 @@ void TRenderer::writeCell(ushort cell, std::string& out) {
     if (ch == blankChar && style != TColorStyle::monochrome && attr >= 0)
         a = uchar((a & 0xF0) | (attr & 0x0F));
     if (a != attr) {
-        appendSgr(out, attr, a, style, rgbColours);
-        attr = a;
+        useAttr(a, out);
     }
     glyphs.append(ch, out);
     ++curX;

@@ -53,6 +53,7 @@ private:
     ushort blankOf(uchar eraseAttr) const;
     bool erasesInColour() const;
     void resetToDefault(std::string& out);
+    void useAttr(uchar a, std::string& out);
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
     int eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out);
