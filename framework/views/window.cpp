@@ -155,8 +155,20 @@ void TWindow::zoom() {
     sizeLimits(minSize, maxSize);
     if (size != maxSize) {
         zoomRect = getBounds();
+        // The choice behind the bounds left, so that they come back grown to the owner's size
+        // of the moment, however it changed meanwhile.
+        zoomChoice = chosenBounds;
+        if (owner) zoomChoice.notice(zoomRect, owner->size);
+        zoomChoiceKnown = owner != nullptr;
         TRect r(0, 0, maxSize.x, maxSize.y);
         locate(r);
+    } else if (zoomChoiceKnown && owner) {
+        chosenBounds = zoomChoice;
+        chosenBounds.derivedAs(getBounds());
+        TRect r;
+        calcBounds(r, TPoint{0, 0});
+        locate(r);
+        chosenBounds.derivedAs(getBounds());
     } else {
         locate(zoomRect);
     }

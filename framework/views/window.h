@@ -49,7 +49,8 @@ public:
     virtual void close();
     // The title shown in the frame (maxSize: the room the frame has, a hint).
     virtual const char* getTitle(short maxSize);
-    // Toggles between the owner's full size and the bounds saved in zoomRect.
+    // Toggles between the owner's full size and the bounds saved in zoomRect, grown as the
+    // window grows with its owner where the owner changed size while it was zoomed.
     virtual void zoom();
     // Inserts a scroll bar on the right (sbVertical) or bottom edge of the frame;
     // sbHandleKeyboard lets it take keys while the window is selected.
@@ -74,6 +75,8 @@ public:
     static constexpr TPoint minWinSize = {16, 6};
 
 private:
+    TChosenBounds zoomChoice;     // the bounds of zoomRect as chosen, with the owner's size then
+    bool zoomChoiceKnown = false; // zoomed in since made (not read from a stream)
     TRect standardScrollBarBounds(ushort aOptions);
     void wheelOverInside(TEvent& event);
 };

@@ -115,6 +115,37 @@ TEST_F(Windows, ZoomTogglesBetweenTheDesktopAndTheSavedBounds) {
     EXPECT_EQ(w->getBounds(), rect(0, 0, 40, 12));
 }
 
+// Unzoomed after its owner changed size, a window takes the bounds it had before the zoom as
+// it would have followed the owner unzoomed: never left off the smaller owner, and back at
+// the first size exactly where it was.
+TEST_F(Windows, UnzoomedAfterTheOwnerChangedSizeTheBoundsFollowTheOwner) {
+    struct Case {
+        TPoint from, to;
+        TRect chosen, unzoomed;
+    };
+    const Case cases[] = {
+        {{80, 48}, {80, 23}, rect(10, 30, 40, 46), rect(10, 14, 40, 22)},
+        {{80, 23}, {80, 48}, rect(10, 10, 40, 20), rect(10, 21, 40, 42)},
+        {{80, 48}, {40, 12}, rect(50, 30, 80, 44), rect(25, 8, 41, 14)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.from.x << "x" << c.from.y << " to " << c.to.x << "x" << c.to.y);
+        TGroup owner(rect(0, 0, c.from.x, c.from.y));
+        auto* w = new TWindow(c.chosen, "Win", wnNoNumber);
+        owner.insert(w);
+        w->zoom();
+        ASSERT_EQ(w->getBounds(), owner.getExtent());
+        owner.changeBounds(rect(0, 0, c.to.x, c.to.y));
+        EXPECT_EQ(w->getBounds(), owner.getExtent()) << "zoomed, it fills the owner";
+        w->zoom();
+        EXPECT_EQ(w->getBounds(), c.unzoomed);
+        owner.changeBounds(rect(0, 0, c.from.x, c.from.y));
+        EXPECT_EQ(w->getBounds(), c.chosen) << "back at the first size";
+        owner.shutDown();
+    }
+}
+
 TEST_F(Windows, CloseIconAndCmCloseDestroyTheWindow) {
     open(rect(2, 2, 22, 8));
     term.click(5, 3); // "[■]" at x 4-6
