@@ -16,8 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The examples' exit codes by command; every other command ends with 0. check finds entries
-// of the built-in palettes below a ratio of 4.5.
+// of the built-in palettes below a ratio of 4.5; against the baseline it recorded of the same
+// scheme, none is new and it ends with 0.
 const std::map<std::string, int> exitCodes{{"check", 1}};
+int expectedExit(const std::string& example, const std::string& command) {
+    if (example.find(" --baseline ") != std::string::npos) return 0;
+    return exitCodes.count(command) ? exitCodes.at(command) : 0;
+}
 // Commands that take the terminal: run in tmux, ended with q once they have drawn.
 const std::set<std::string> interactive{"watch"};
 
@@ -63,7 +68,7 @@ TEST(ReadmeExamples, RunInOrderAsWritten) {
     for (const std::string& example : examples) {
         ASSERT_EQ(example.rfind("huepal ", 0), 0u) << example;
         const std::string command = example.substr(7, example.find(' ', 7) - 7);
-        const int expected = exitCodes.count(command) ? exitCodes.at(command) : 0;
+        const int expected = expectedExit(example, command);
         int status = -1;
         std::string out;
         if (interactive.count(command))
