@@ -163,6 +163,24 @@ TEST_F(StrippedTree, HuepalWorksOnTheInstalledResources) {
     }
 }
 
+// The configuration folder comes from the environment: the line that names the file read shows
+// its control bytes as escapes, as every other message does.
+TEST_F(StrippedTree, HuepalNamesTheConfigurationItReadsWithControlBytesAsEscapes) {
+    TOpenScratch user;
+    const fs::path xdg = user.folder / "x\x1b]0;pwned\a";
+    fs::create_directories(xdg / "huedemo");
+    const std::string huepal = bin("huepal").string();
+    ASSERT_EQ(shell(huepal + " dump -o - | " + huepal + " build - -o " +
+                    shellQuote((xdg / "huedemo/huedemo.CFG").string()))
+                  .status,
+              0);
+    const TShellRun dump =
+        shell("XDG_CONFIG_HOME=" + shellQuote(xdg.string()) + " " + huepal + " dump -o /dev/null");
+    ASSERT_EQ(dump.status, 0) << dump.out;
+    EXPECT_EQ(dump.out, "huepal: reading " + user.folder.string() +
+                            "/x\\x1b]0;pwned\\x07/huedemo/huedemo.CFG\n");
+}
+
 TEST_F(StrippedTree, EachProgramStartsAndEnds) {
     for (const char* program : {"huedemo", "huedemox"}) {
         SCOPED_TRACE(program);

@@ -1,4 +1,5 @@
 #include "app/config_location.h"
+#include "framework/core/visible_text.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/palette_names.h"
@@ -20,8 +21,9 @@ TConfiguration configurationOrBuiltIn(const TArguments& arguments) {
     const std::string path = programsConfigurationFile();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return builtInConfiguration();
-    // Not named on the command line: the user is told which scheme the output shows.
-    std::fprintf(stderr, "huepal: reading %s\n", path.c_str());
+    // Not named on the command line: the user is told which scheme the output shows. The name
+    // comes from the environment (XDG_CONFIG_HOME, HOME), so its control bytes are escaped.
+    std::fprintf(stderr, "huepal: reading %s\n", visibleText(path).c_str());
     return loadConfiguration(path);
 }
 
