@@ -222,6 +222,24 @@ bool namesAnOpenFile(const std::string& path) {
     return path.starts_with("/dev/") || path.starts_with("/proc/");
 }
 
+// The descriptor of this process that a name stands for (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N); -1 for any other name.
+int descriptorNamed(std::string_view path) {
+    if (path == "/dev/stdin") return 0;
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
+        if (!path.starts_with(folder) || path.size() == folder.size()) continue;
+        int fd = 0;
+        for (const char digit : path.substr(folder.size())) {
+            if (digit < '0' || digit > '9' || fd > 100000000) return -1;
+            fd = fd * 10 + (digit - '0');
+        }
+        return fd;
+    }
+    return -1;
+}
+
 bool writeRegularFile(const std::string& path, std::string_view bytes, const struct stat& status,
                       std::string& reason) {
     if ((status.st_mode & 0222) == 0) {
@@ -230,6 +248,9 @@ bool writeRegularFile(const std::string& path, std::string_view bytes, const str
     }
     if (access(path.c_str(), W_OK) != 0) return false;
     if (namesAnOpenFile(path)) {
+        // Through the descriptor itself, as the shell would: from where it stands, nothing of
+        // what was written through it before cut off; one open for reading only is refused.
+        if (const int named = descriptorNamed(path); named >= 0) return writeAll(named, bytes);
         const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
         return fd >= 0 && closeKeepingError(fd, writeAll(fd, bytes));
     }

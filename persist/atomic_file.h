@@ -18,7 +18,8 @@
 // - A write-protected file (no write bit at all) is refused, for root too: "Read-only file".
 // - A character or block device or a FIFO gets the bytes straight, as cp gives them, and stays
 //   what it is; a FIFO without a reader is refused (ENXIO) rather than waited for. So do the
-//   names of open files (/dev/stdout, /proc/self/fd/N).
+//   names of open files (/dev/stdout, /proc/self/fd/N); one of this process's own descriptors
+//   is written through the descriptor, from where it stands, as the shell's redirection does.
 // - A socket ("Is a socket") and a folder (EISDIR) are refused.
 // - A symbolic link is followed and stays; a dangling one creates the file it names.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& reason);

@@ -83,6 +83,31 @@ TEST(AtomicFile, ASymbolicLinkStaysAndItsFileIsReplaced) {
     EXPECT_EQ(readFile(folder / "schemes" / "real.CFG"), newBytes);
 }
 
+// The name of an open file stands for its descriptor, as a shell's redirection does: the bytes
+// go where the descriptor is, after what was written through it, and nothing is cut off. A
+// descriptor open for reading only is refused, not written through a name of its own.
+TEST(AtomicFile, TheNameOfAnOpenDescriptorWritesThroughIt) {
+    TScratchFolder folder("huedemo-atomic");
+    const fs::path log = folder / "log";
+    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "header\n", 7), 7);
+    std::string reason;
+    EXPECT_TRUE(writeFileAtomically("/proc/self/fd/" + std::to_string(fd), newBytes, reason))
+        << reason;
+    ASSERT_EQ(write(fd, "footer\n", 7), 7);
+    close(fd);
+    EXPECT_EQ(readFile(log), "header\n" + newBytes + "footer\n");
+
+    writeFile(folder / "input", oldBytes);
+    const int input = open((folder / "input").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(input, 0);
+    EXPECT_FALSE(writeFileAtomically("/proc/self/fd/" + std::to_string(input), newBytes, reason));
+    EXPECT_EQ(reason, std::strerror(EBADF));
+    close(input);
+    EXPECT_EQ(readFile(folder / "input"), oldBytes);
+}
+
 struct stat statusOf(const fs::path& path) {
     struct stat status {};
     lstat(path.c_str(), &status);
