@@ -414,7 +414,8 @@ const TCommand watchCommand = {
     "\n"
     "The options choose what is shown first, as for huepal render; --palette defaults to\n"
     "the palette CFG puts in effect. The screen's last row lies under the status line unless\n"
-    "the terminal has a row more than the screen.\n",
+    "the terminal has a row more than the screen; with the mono adapter, which has 25 rows\n"
+    "as a monochrome screen has, it always does.\n",
     {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--group", "--item",
      "--focus", "--menu"},
     1,
