@@ -9,8 +9,8 @@ void put(std::FILE* out, std::string_view text) {
 
 // A name from the command line or the file system: its control bytes would reach the terminal
 // as commands (a title, a colour, a cleared screen), so they are shown as escapes.
-void putName(std::FILE* out, std::string_view name) {
-    put(out, visibleText(name));
+void putName(std::FILE* out, std::string_view name, bool utf8) {
+    put(out, visibleText(name, utf8));
 }
 
 void endLine(std::FILE* out) {
@@ -18,10 +18,10 @@ void endLine(std::FILE* out) {
     std::fflush(out);
 }
 
-void writeSyntax(std::FILE* out, std::string_view programPath) {
+void writeSyntax(std::FILE* out, std::string_view programPath, bool utf8) {
     put(out, "Command line syntax:");
     endLine(out);
-    putName(out, programPath);
+    putName(out, programPath, utf8);
     put(out, " [/MC | /MB | /MC /MA] [/Rrsc_file.ext] [/Ccfg_file.ext]");
     endLine(out);
 }
@@ -37,18 +37,18 @@ void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input) {
         break;
     case 1:
         put(out, "Could not locate or open resource file: ");
-        putName(out, input.resourceFileName);
+        putName(out, input.resourceFileName, input.utf8);
         endLine(out);
         break;
     case 2:
-        writeSyntax(out, input.programPath);
+        writeSyntax(out, input.programPath, input.utf8);
         break;
     case 3:
         put(out, "Bad parameter: ");
-        putName(out, input.badArgument);
+        putName(out, input.badArgument, input.utf8);
         endLine(out);
         endLine(out);
-        writeSyntax(out, input.programPath);
+        writeSyntax(out, input.programPath, input.utf8);
         break;
     default:
         break;

@@ -10,6 +10,7 @@ struct TExitMessageInput {
     std::string_view resourceFileName; // the name last tried (state 1)
     std::string_view programPath;      // shown in the syntax text (states 2, 3)
     std::string_view badArgument;      // the refused argument (state 3)
+    bool utf8 = true;                  // the terminal reads UTF-8 (see visibleText)
 };
 
 void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input);

@@ -8,6 +8,7 @@
 #include "app/switches.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/terminal/terminal_caps.h"
 #include "framework/terminal/terminal_platform.h"
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +25,7 @@ void writeExitMessage() {
     const char* bad = exitState == 3 ? commandLineArgv[badArgument] : "";
     const std::string_view resourceName =
         programPathTooLong ? std::string_view(programPath) : std::string_view(resourceFileName);
-    writeExitMessageTo(stdout, {exitState, resourceName, programPath, bad});
+    writeExitMessageTo(stdout, {exitState, resourceName, programPath, bad, userLocaleIsUtf8()});
 }
 
 [[noreturn]] void endWithState(ushort state) {

@@ -23,12 +23,12 @@ std::size_t printableSequence(std::string_view text) {
 
 } // namespace
 
-std::string visibleText(std::string_view text) {
+std::string visibleText(std::string_view text, bool utf8) {
     std::string shown;
     shown.reserve(text.size());
     while (!text.empty()) {
         const unsigned char c = static_cast<unsigned char>(text[0]);
-        std::size_t length = c >= 0x20 && c < 0x7F ? 1 : printableSequence(text);
+        std::size_t length = c >= 0x20 && c < 0x7F ? 1 : utf8 ? printableSequence(text) : 0;
         if (length > 0) {
             shown.append(text.substr(0, length));
         } else {

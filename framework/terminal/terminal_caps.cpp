@@ -110,3 +110,7 @@ TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     if (adapter != smMono && env.rows >= 43) caps.startupMode |= smFont8x8;
     return caps;
 }
+
+bool userLocaleIsUtf8() {
+    return isUtf8(localeCodeset());
+}

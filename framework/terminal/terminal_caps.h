@@ -37,3 +37,7 @@ struct TTerminalCaps {
 };
 
 TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env);
+
+// Whether the user's locale (LC_ALL, LC_CTYPE, LANG) reads UTF-8: what the terminal is taken to
+// read, for text written to it outside the screen too.
+bool userLocaleIsUtf8();

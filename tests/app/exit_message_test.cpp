@@ -26,4 +26,23 @@ TEST(ExitMessage, EachStateWritesItsText) {
     EXPECT_EQ(message(4), "");
 }
 
+TEST(ExitMessage, NamesAreEscapedForWhatTheTerminalReads) {
+    for (bool utf8 : {true, false}) {
+        char* text = nullptr;
+        size_t size = 0;
+        std::FILE* out = open_memstream(&text, &size);
+        writeExitMessageTo(out, {3, "", "/d/hued\xc4\x9bmo",
+                                 "/R\xc4\x9b"
+                                 "2J",
+                                 utf8});
+        std::fclose(out);
+        const std::string written(text, size);
+        free(text);
+        const std::string bad = utf8 ? "/R\xc4\x9b"
+                                       "2J"
+                                     : "/R\\xc4\\x9b2J";
+        EXPECT_EQ(written.substr(0, written.find('\n')), "Bad parameter: " + bad) << utf8;
+    }
+}
+
 } // namespace

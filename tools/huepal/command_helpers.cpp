@@ -1,5 +1,6 @@
 #include "app/config_location.h"
 #include "framework/core/visible_text.h"
+#include "framework/terminal/terminal_caps.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/palette_names.h"
@@ -23,7 +24,7 @@ TConfiguration configurationOrBuiltIn(const TArguments& arguments) {
     if (!std::filesystem::exists(path, error)) return builtInConfiguration();
     // Not named on the command line: the user is told which scheme the output shows. The name
     // comes from the environment (XDG_CONFIG_HOME, HOME), so its control bytes are escaped.
-    std::fprintf(stderr, "huepal: reading %s\n", visibleText(path).c_str());
+    std::fprintf(stderr, "huepal: reading %s\n", shownOnStderr(path).c_str());
     return loadConfiguration(path);
 }
 
@@ -41,4 +42,9 @@ Vision visionOption(const TArguments& arguments) {
     if (!name) return Vision::normal;
     if (auto vision = visionNamed(*name)) return *vision;
     throw TUsageError("--vision takes " + std::string(visionWords()) + ", not '" + *name + "'");
+}
+
+std::string shownOnStderr(std::string_view text) {
+    static const bool utf8 = userLocaleIsUtf8();
+    return visibleText(text, utf8);
 }

@@ -27,3 +27,5 @@ TConfiguration configurationOrBuiltIn(const TArguments& arguments);
 std::optional<short> paletteOption(const TArguments& arguments);
 // The vision that --vision names, normal without it; throws TUsageError for another word.
 Vision visionOption(const TArguments& arguments);
+// text as huepal writes it on standard error: visibleText for what the user's locale reads.
+std::string shownOnStderr(std::string_view text);

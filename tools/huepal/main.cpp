@@ -1,7 +1,6 @@
 // huepal: the colour scheme of huedemo and huedemox from the shell, on the programs' own code.
 // It runs as huedemo, or as huedemox with --variant x, and carries the resources of both.
 #include "colour/variant.h"
-#include "framework/core/visible_text.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include <algorithm>
@@ -59,7 +58,7 @@ TVariant variantAskedFor(const std::vector<std::string>& args) {
     return TVariant::huedemo;
 }
 
-// Messages carry names from the command line and the file system: visibleText keeps their
+// Messages carry names from the command line and the file system: shownOnStderr keeps their
 // control bytes from reaching the terminal as commands.
 int runCommand(const TCommand& command, const std::vector<std::string>& args) {
     try {
@@ -72,20 +71,20 @@ int runCommand(const TCommand& command, const std::vector<std::string>& args) {
         return command.run(arguments);
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "huepal %s: %s\nTry 'huepal %s --help'.\n", command.name.data(),
-                     visibleText(error.what()).c_str(), command.name.data());
+                     shownOnStderr(error.what()).c_str(), command.name.data());
     } catch (const TInputError& error) {
         // One fault a line, each with the command's name, as a line-by-line reader expects.
         const std::string text = error.what();
         for (size_t at = 0; at <= text.size();) {
             const size_t end = std::min(text.find('\n', at), text.size());
             std::fprintf(stderr, "huepal %s: %s\n", command.name.data(),
-                         visibleText(std::string_view(text).substr(at, end - at)).c_str());
+                         shownOnStderr(std::string_view(text).substr(at, end - at)).c_str());
             at = end + 1;
         }
     } catch (const std::exception& error) {
         // A fault of this program or its build, not of the user's input.
         std::fprintf(stderr, "huepal %s: cannot go on: %s\n", command.name.data(),
-                     visibleText(error.what()).c_str());
+                     shownOnStderr(error.what()).c_str());
     }
     return 2;
 }
@@ -114,14 +113,14 @@ int main(int argc, char** argv) {
     const TCommand* command = commandNamed(args[0]);
     if (!command) {
         std::fprintf(stderr, "huepal: unknown command '%s'\nTry 'huepal --help'.\n",
-                     visibleText(args[0]).c_str());
+                     shownOnStderr(args[0]).c_str());
         return 2;
     }
     try {
         chooseVariant(variantAskedFor(args));
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "huepal %s: %s\n", command->name.data(),
-                     visibleText(error.what()).c_str());
+                     shownOnStderr(error.what()).c_str());
         return 2;
     }
     return runCommand(*command, {args.begin() + 1, args.end()});

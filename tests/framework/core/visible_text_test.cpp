@@ -31,4 +31,21 @@ TEST(VisibleText, ControlsAndBrokenBytesShowAsEscapesAndCharactersStay) {
         EXPECT_EQ(visibleText(c.text), c.shown) << c.shown;
 }
 
+// A terminal of one byte a character takes 0x80-0x9F for C1 controls, also inside what would
+// be a UTF-8 character: "ě" is c4 9b, a CSI there.
+TEST(VisibleText, ForATerminalOfOneByteACharacterEveryByteFrom0x80IsEscaped) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"huedemo.RSC", "huedemo.RSC"},
+        {"\xc4\x9b"
+         "31m.CFG",
+         "\\xc4\\x9b31m.CFG"},
+        {"caf\xe9\x1b[2J", "caf\\xe9\\x1b[2J"},
+        {"\x9b\xa0\xff", "\\x9b\\xa0\\xff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(visibleText(c.text, false), c.shown) << c.shown;
+}
+
 } // namespace
