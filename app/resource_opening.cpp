@@ -21,15 +21,6 @@ template <class T> bool holdsView(TResourceFile& file, const char* key) {
     return true;
 }
 
-// The application reads its menu bar and status line while it is built and cannot run
-// without them, and About and Colors would open nothing without the other two: each is read
-// here once, before anything touches the terminal.
-bool servesTheProgram(TResourceFile& file) {
-    return file.count() > 0 && holdsView<TMenuBar>(file, "MenuBar") &&
-           holdsView<TStatusLine>(file, "StatusLine") && holdsView<TDialog>(file, "AboutBox") &&
-           holdsView<TColorDialog>(file, "ColorDlg");
-}
-
 // A FIFO would hang the start until a writer came, a device could give anything: only a
 // regular file (or a link to one) can hold resources.
 bool isRegularFile(const char* name) {
@@ -38,6 +29,15 @@ bool isRegularFile(const char* name) {
 }
 
 } // namespace
+
+// The application reads its menu bar and status line while it is built and cannot run
+// without them, and About and Colors would open nothing without the other two: each is read
+// here once, before anything touches the terminal.
+bool servesTheProgram(TResourceFile& file) {
+    return file.count() > 0 && holdsView<TMenuBar>(file, "MenuBar") &&
+           holdsView<TStatusLine>(file, "StatusLine") && holdsView<TDialog>(file, "AboutBox") &&
+           holdsView<TColorDialog>(file, "ColorDlg");
+}
 
 std::vector<std::string> resourceFallbacks(const std::string& resourceName,
                                            const std::string& programPath) {

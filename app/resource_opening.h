@@ -5,6 +5,10 @@
 
 class TResourceFile;
 
+// Whether the file's four resources ("MenuBar", "StatusLine", "AboutBox", "ColorDlg") each
+// read as an object of their class.
+bool servesTheProgram(TResourceFile& file);
+
 // The resource file on name, opened for reading only (a running program file cannot be opened
 // for writing); null unless it is a regular file whose four resources ("MenuBar",
 // "StatusLine", "AboutBox", "ColorDlg") each read as an object of their class.

@@ -31,7 +31,9 @@ TResourceFile* openFollowingResources(const std::string& program) {
     in.readBytes(bytes.data(), bytes.size());
     if (!in.good()) return nullptr;
     auto* file = new TResourceFile(new TMemoryStream(bytes));
-    if (file->count() == 0) { // not a resource file: the program carries one variant only
+    // None behind the first (a program of one variant), or damaged: refused as the programs
+    // refuse their own.
+    if (!servesTheProgram(*file)) {
         TObject::destroy(file);
         return nullptr;
     }
