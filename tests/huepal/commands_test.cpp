@@ -151,11 +151,42 @@ TEST_F(Huepal, DumpThenBuildGivesTheSameBytes) {
               configurationBytes(builtInConfiguration()));
 }
 
+// Every byte in some entry: the longest colour names (AD, DA, DD) keep a space before the byte.
+TEST_F(Huepal, DumpThenBuildGivesBackEveryByte) {
+    TConfiguration every = builtInConfiguration();
+    for (int byte = 0; byte < 256; ++byte)
+        every.palettes[size_t(byte / applicationPaletteLength)]
+                      [size_t(byte % applicationPaletteLength)] = uchar(byte);
+    save("every.CFG", every);
+    ASSERT_EQ(huepal({"dump", "every.CFG", "-o", "every.txt"}).status, 0);
+    const std::string text = readFile(folder / "every.txt");
+    EXPECT_NE(text.find("LightMagenta on LightMagenta DD\n"), std::string::npos);
+    EXPECT_NE(text.find("AllColor      62   Gray Dialog Box / Disabled cluster items (no item"),
+              std::string::npos)
+        << "named as check names it";
+    const THuepalRun build = huepal({"build", "every.txt", "-o", "back.CFG"});
+    EXPECT_EQ(build.status, 0) << build.err;
+    EXPECT_EQ(readFile(folder / "back.CFG"), configurationBytes(every));
+}
+
+// A text form with a stray control byte is still a text form: the line is named.
+TEST_F(Huepal, AControlByteInATextFormIsNamedWithItsLine) {
+    ASSERT_EQ(huepal({"dump", "-o", "a.txt"}).status, 0);
+    std::string text = readFile(folder / "a.txt");
+    text.insert(text.find("AllColor      3 ") + 10, 1, '\x1B');
+    writeFile(folder / "a.txt", text);
+    const THuepalRun run = huepal({"build", "a.txt", "-o", "b.CFG"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "huepal build: a.txt: line 5: a control byte 0x1B in column 11: a text "
+                       "form holds none but tab, CR and LF\n");
+    EXPECT_FALSE(fs::exists(folder / "b.CFG"));
+}
+
 TEST_F(Huepal, BuildRefusesAFaultyTextAndWritesNothing) {
     ASSERT_EQ(huepal({"dump", "-o", "a.txt"}).status, 0);
     std::string text = readFile(folder / "a.txt");
-    const std::string entry2 = "Black on LightGray        70";
-    text.replace(text.find(entry2), entry2.size(), "Black on LightGray        71");
+    const std::string entry2 = "Black on LightGray           70";
+    text.replace(text.find(entry2), entry2.size(), "Black on LightGray           71");
     writeFile(folder / "a.txt", text);
     writeFile(folder / "old.CFG", "kept");
     const THuepalRun run = huepal({"build", "a.txt", "-o", "old.CFG"});

@@ -38,13 +38,13 @@ TEST(HuepalTextForm, OneLinePerEntryWithItsNameColoursAndByte) {
     const std::vector<std::string> lines = linesOf(writeTextForm(edited(), programEntryNames()));
     ASSERT_EQ(lines.size(), 2 + 4 * 158 + 2u);
     EXPECT_EQ(lines[3], "AllColor      2    Menus / Normal text                             "
-                        "Red on Red                44");
+                        "Red on Red                   44");
     EXPECT_EQ(lines[2 + 14], "AllColor      15   -                                               "
-                             "White on Blue             1F")
+                             "White on Blue                1F")
         << "an entry the colour dialog offers no item for";
     EXPECT_EQ(lines[2 + 4 * 158 - 1].substr(0, 19), "AllOther_3    158  ");
-    EXPECT_EQ(lines[2 + 4 * 158 - 1].substr(lines[2 + 4 * 158 - 1].size() - 28),
-              "Black on White            F0");
+    EXPECT_EQ(lines[2 + 4 * 158 - 1].substr(lines[2 + 4 * 158 - 1].size() - 31),
+              "Black on White               F0");
     EXPECT_EQ(lines[2 + 4 * 158], "screen-mode 0103");
     EXPECT_EQ(lines[2 + 4 * 158 + 1], "selector -1");
 }
@@ -61,6 +61,20 @@ TEST(HuepalTextForm, TakesAnyOrderCommentsBlankLinesAndLetterCaseOfColours) {
     TLineErrors errors;
     ASSERT_TRUE(readTextForm(joined(lines), read, errors)) << errors.describe("text");
     EXPECT_EQ(read, edited());
+}
+
+// A line by hand gives the colours or the byte; the other is worked out.
+TEST(HuepalTextForm, TakesTheColoursAloneOrTheByteAlone) {
+    std::vector<std::string> lines = linesOf(writeTextForm(edited(), programEntryNames()));
+    lines[3] = "AllColor 2 Menus / Normal text Yellow on Blue";
+    lines[4] = "AllColor 3 - 4F";
+    TConfiguration read;
+    TLineErrors errors;
+    ASSERT_TRUE(readTextForm(joined(lines), read, errors)) << errors.describe("text");
+    TConfiguration expected = edited();
+    expected.palettes[0][1] = 0x1E;
+    expected.palettes[0][2] = 0x4F;
+    EXPECT_EQ(read, expected);
 }
 
 // As an editor on another system may save it: a byte-order mark, CR LF line ends.
@@ -154,8 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "the byte '144' of AllColor entry 2 is not a hexadecimal byte 00-FF"},
         TRefusal{"byte against colours", 4, "AllColor 2 - Red on Red 45", 4,
                  "in AllColor entry 2 the colours Red on Red make 44, not 45"},
-        TRefusal{"no colours", 4, "AllColor 2 44", 4,
-                 "expected: palette, entry, group / item (or -), foreground on background, byte"},
+        TRefusal{"neither colours nor byte", 4, "AllColor 2 Menus / Normal text", 4,
+                 "expected: palette, entry, group / item (or -), foreground on background and "
+                 "byte (or either alone)"},
+        TRefusal{"colours alone with an unknown one", 4, "AllColor 2 - Red on Pink", 4,
+                 "unknown colour 'Pink' in AllColor entry 2"},
+        TRefusal{"control byte", 4, "AllColor 2 - Red\x01on Red 44", 4,
+                 "a control byte 0x01 in column 17: a text form holds none but tab, CR and LF"},
         TRefusal{"selector out of range", 636, "selector 4", 636,
                  "selector takes one of -1, 0, 1, 2, 3"},
         TRefusal{"mode out of range", 635, "screen-mode 10000", 635,
@@ -166,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "screen-mode takes one of 0002, 0003, 0007, 0102 or 0103"},
         TRefusal{"mode twice", 0, "screen-mode 0003", 637,
                  "screen-mode is repeated (first on line 635)"},
-        TRefusal{"control bytes quoted", 4, "\x01zz\x7f", 4,
-                 "unknown palette or setting '\\x01zz\\x7F' (palettes: AllColor, AllBlackWhite, "
+        TRefusal{"bytes quoted", 4, "\xC3zz\x7f", 4,
+                 "unknown palette or setting '\\xC3zz\\x7F' (palettes: AllColor, AllBlackWhite, "
                  "AllMonochrome, AllOther_3; settings: screen-mode, selector)"}),
     [](const auto& info) {
         std::string name = info.param.what;

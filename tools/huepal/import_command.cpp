@@ -1,4 +1,5 @@
 #include "tools/huepal/commands.h"
+#include "tools/huepal/contrast_check.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/palette_names.h"
 #include "tools/huepal/palette_source.h"
@@ -44,8 +45,9 @@ int runImport(const TArguments& arguments) {
     TLineErrors errors;
     if (!readPaletteSource(readInput(path), configuration.palettes, errors))
         throw TInputError(errors.describe(inputName(path)));
-    writeOutput(*output, text ? writeTextForm(configuration, programEntryNames())
-                              : configurationBytes(configuration));
+    writeOutput(*output, text
+                             ? writeTextForm(configuration, reportedEntryNames(programEntryNames()))
+                             : configurationBytes(configuration));
     return 0;
 }
 

@@ -59,13 +59,11 @@ std::string readInput(const std::string& path) {
 
 namespace {
 
-// A configuration file starts with its first palette's length, 158, and holds control bytes
-// that no text form has: whatever does is read as a configuration file.
+// A configuration file starts with its first palette's length, 158 (0x9E), which no text
+// starts with (in UTF-8 it only continues a character): anything else is read as a text form,
+// whose reader names the line of a stray control byte.
 bool looksBinary(std::string_view bytes) {
-    return uchar(bytes[0]) == applicationPaletteLength ||
-           std::any_of(bytes.begin(), bytes.end(), [](char c) {
-               return uchar(c) < 0x20 && c != '\n' && c != '\r' && c != '\t';
-           });
+    return uchar(bytes[0]) == applicationPaletteLength;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/huepal/commands.h"
+#include "tools/huepal/contrast_check.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/text_form.h"
@@ -6,8 +7,9 @@
 namespace {
 
 int runDump(const TArguments& arguments) {
-    writeOutput(arguments.option("-o").value_or("-"),
-                writeTextForm(configurationOrBuiltIn(arguments), programEntryNames()));
+    writeOutput(
+        arguments.option("-o").value_or("-"),
+        writeTextForm(configurationOrBuiltIn(arguments), reportedEntryNames(programEntryNames())));
     return 0;
 }
 
@@ -46,8 +48,10 @@ const TCommand buildCommand = {
     "\n"
     "Reads the text form that huepal dump writes and writes the configuration file CFG\n"
     "(- for standard output). Each entry of each palette, the screen-mode line and the\n"
-    "selector line must be there exactly once, in any order; the colour names must give the\n"
-    "byte; the screen mode is 0002, 0003, 0007, 0102 or 0103, the selector -1 to 3.\n"
+    "selector line must be there exactly once, in any order; an entry's line may give the\n"
+    "colours alone or the byte alone, and where it gives both the colour names must give the\n"
+    "byte; the screen mode is 0002, 0003, 0007, 0102 or 0103, the selector -1 to 3. A\n"
+    "control byte other than tab, CR and LF is a fault of its line.\n"
     "A byte-order mark and CR LF line ends are taken. A text that breaks this is refused\n"
     "with each fault's line number and reason (the first 20), and nothing is written. The\n"
     "group and item names are for the reader and are not checked. TEXT - reads standard\n"

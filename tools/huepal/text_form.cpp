@@ -1,6 +1,7 @@
 #include "tools/huepal/text_form.h"
 #include "tools/huepal/colour_names.h"
 #include "tools/huepal/palette_names.h"
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -17,16 +18,25 @@ std::string hex(unsigned value, int digits) {
     return text;
 }
 
+std::string hexWithPrefix(uchar byte) {
+    return "0x" + hex(byte, 2);
+}
+
+// text in a column of width, and always a space after it so that the words stay apart.
 std::string padded(std::string text, size_t width) {
-    if (text.size() < width) text.resize(width, ' ');
+    text.resize(std::max(text.size() + 1, width), ' ');
     return text;
 }
+
+// "LightMagenta on LightMagenta"
+constexpr size_t longestColours = 28;
 
 std::string entryLine(short k, int index, uchar attr, const std::string& name) {
     const std::string colours = std::string(colourName(foregroundOf(attr))) + " on " +
                                 std::string(colourName(backgroundOf(attr)));
     return padded(std::string(paletteNames[size_t(k)]), 14) + padded(std::to_string(index), 5) +
-           padded(name.empty() ? "-" : name, 48) + padded(colours, 26) + hex(attr, 2) + "\n";
+           padded(name.empty() ? "-" : name, 48) + padded(colours, longestColours + 1) +
+           hex(attr, 2) + "\n";
 }
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
@@ -62,7 +72,7 @@ public:
             size_t end = text.find('\n', at);
             if (end == std::string_view::npos) end = text.size();
             ++lineNumber;
-            readLine(text.substr(at, end - at));
+            readLineOf(text.substr(at, end - at));
             at = end + 1;
         }
         checkComplete();
@@ -71,7 +81,27 @@ public:
     }
 
 private:
-    void fail(std::string why) { found.add(lineNumber, std::move(why)); }
+    void fail(std::string why) {
+        if (!quiet) found.add(lineNumber, std::move(why));
+    }
+
+    // A control byte is named with its line; the rest of the line is still read, without a
+    // word about it, so that its entry is not also reported missing.
+    void readLineOf(std::string_view line) {
+        const auto control = std::find_if(line.begin(), line.end(), [](char c) {
+            return uchar(c) < 0x20 && c != '\t' && c != '\r';
+        });
+        if (control == line.end()) return readLine(line);
+        fail("a control byte " + hexWithPrefix(uchar(*control)) + " in column " +
+             std::to_string(control - line.begin() + 1) +
+             ": a text form holds none but tab, CR and LF");
+        std::string spaced(line);
+        for (char& c : spaced)
+            if (uchar(c) < 0x20) c = ' ';
+        quiet = true;
+        readLine(spaced);
+        quiet = false;
+    }
 
     void readLine(std::string_view line) {
         const std::vector<std::string_view> words = wordsOf(line);
@@ -118,33 +148,46 @@ private:
         configuration.selector = short(negative ? -1 : selector);
     }
 
+    // palette, entry, group / item, then "FG on BG BYTE", "FG on BG" or "BYTE" alone.
     void readEntry(short k, const std::vector<std::string_view>& words) {
         const std::string palette(paletteNames[size_t(k)]);
-        if (words.size() < 6 || words[words.size() - 3] != "on")
+        const size_t n = words.size();
+        const bool withByte = n >= 6 && words[n - 3] == "on";
+        const bool coloursAlone = !withByte && n >= 5 && words[n - 2] == "on";
+        const bool byteAlone = !withByte && !coloursAlone && n >= 3 && words.back().size() == 2;
+        if (n < 3 || (!withByte && !coloursAlone && !byteAlone))
             return fail("expected: palette, entry, group / item (or -), foreground on "
-                        "background, byte");
+                        "background and byte (or either alone)");
         long index = 0;
         if (!number(words[1], 10, applicationPaletteLength, index) || index < 1)
             return fail(palette + " has no entry " + quotedForMessage(words[1]) +
                         " (entries are 1-" + std::to_string(applicationPaletteLength) + ")");
         const std::string entry = palette + " entry " + std::to_string(index);
         if (!once(entryLines[size_t(k)][size_t(index)], entry)) return;
-        const auto foreground = colourByName(words[words.size() - 4]);
-        const auto background = colourByName(words[words.size() - 2]);
-        if (!foreground || !background)
-            return fail("unknown colour " +
-                        quotedForMessage(words[words.size() - (foreground ? 2 : 4)]) + " in " +
-                        entry);
-        long byte = 0;
-        const std::string_view byteWord = words.back();
-        if (!number(byteWord, 16, 0xFF, byte) || byteWord.size() > 2)
-            return fail("the byte " + quotedForMessage(byteWord) + " of " + entry +
-                        " is not a hexadecimal byte 00-FF");
-        if (attribute(*foreground, *background) != byte)
-            return fail("in " + entry + " the colours " + std::string(colourName(*foreground)) +
-                        " on " + std::string(colourName(*background)) + " make " +
-                        hex(attribute(*foreground, *background), 2) + ", not " + hex(byte, 2));
-        configuration.palettes[size_t(k)][size_t(index - 1)] = uchar(byte);
+        std::optional<long> byte;
+        if (!coloursAlone) {
+            long value = 0;
+            const std::string_view byteWord = words.back();
+            if (!number(byteWord, 16, 0xFF, value) || byteWord.size() > 2)
+                return fail("the byte " + quotedForMessage(byteWord) + " of " + entry +
+                            " is not a hexadecimal byte 00-FF");
+            byte = value;
+        }
+        if (!byteAlone) {
+            const size_t fgAt = n - (withByte ? 4 : 3), bgAt = fgAt + 2;
+            const auto foreground = colourByName(words[fgAt]);
+            const auto background = colourByName(words[bgAt]);
+            if (!foreground || !background)
+                return fail("unknown colour " + quotedForMessage(words[foreground ? bgAt : fgAt]) +
+                            " in " + entry);
+            const long made = attribute(*foreground, *background);
+            if (byte && made != *byte)
+                return fail("in " + entry + " the colours " + std::string(colourName(*foreground)) +
+                            " on " + std::string(colourName(*background)) + " make " +
+                            hex(made, 2) + ", not " + hex(*byte, 2));
+            byte = made;
+        }
+        configuration.palettes[size_t(k)][size_t(index - 1)] = uchar(*byte);
     }
 
     void checkComplete() {
@@ -162,6 +205,7 @@ private:
     std::array<std::array<int, applicationPaletteLength + 1>, applicationPaletteCount> entryLines{};
     int modeLine = 0, selectorLine = 0;
     int lineNumber = 0;
+    bool quiet = false;
     TLineErrors found;
 };
 

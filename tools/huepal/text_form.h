@@ -14,13 +14,14 @@
 // (palette, entry number, group / item as the colour dialog offers it or "-", foreground on
 // background, the byte in hexadecimal), then "screen-mode 0003" and "selector 0". Lines
 // starting with '#' and blank lines are comments; a byte-order mark and CR LF line ends are
-// taken.
+// taken. An entry's line may give the colours alone or the byte alone; with both they must
+// agree. A control byte other than tab, CR and LF is a fault of its line.
 
 // The text form of configuration, the entries named by names.
 std::string writeTextForm(const TConfiguration& configuration, const TEntryNames& names);
 
 // Reads a text form: every entry of every palette, the screen mode and the selector exactly
-// once, in any order; the colour names must give the byte. The group and item names are for
+// once, in any order; the colour names must give the byte where both are given. The group and item names are for
 // the reader and are not checked. False with the faults in errors, configuration unchanged.
 bool readTextForm(std::string_view text, TConfiguration& configuration, TLineErrors& errors);
 
