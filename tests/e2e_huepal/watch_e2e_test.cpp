@@ -94,10 +94,10 @@ TEST_F(HuepalWatch, TheTextFormIsWatchedAsWell) {
     start();
     ASSERT_TRUE(waitForDesktop(TmuxColor::indexed(0))) << session->capture().dump();
     std::string text = readFile(folder / "s.txt");
-    const std::string line = "LightGray on Black        07";
+    const std::string line = "LightGray on Black           07";
     const size_t at = text.find(line);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, line.size(), "Yellow on Red            4E");
+    text.replace(at, line.size(), "Yellow on Red                4E");
     saveAsEditorsDo("s.CFG", text);
     ASSERT_TRUE(waitForDesktop(TmuxColor::indexed(1))) << session->capture().dump();
     saveAsEditorsDo("s.CFG", text + "AllColor 999 nonsense\n");
