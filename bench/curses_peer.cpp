@@ -7,18 +7,34 @@
 #include <curses.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-TCursesPeer::TCursesPeer(int w, int h, bool trueColor) : width(w), height(h) {
+TCursesPeer::TCursesPeer(int w, int h, bool trueColor, TOutput output)
+    : width(w), height(h), output(output), readFd(-1) {
     std::setlocale(LC_ALL, "C.UTF-8");
     setenv("LINES", std::to_string(h).c_str(), 1);
     setenv("COLUMNS", std::to_string(w).c_str(), 1);
-    fd = memfd_create("ncurses-out", 0);
+    if (output == TOutput::countedWrites) {
+        int pair[2];
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, pair) != 0) std::abort();
+        fd = pair[0];
+        readFd = pair[1];
+    } else {
+        fd = memfd_create("ncurses-out", 0);
+    }
     out = fdopen(fd, "w");
     in = std::fopen("/dev/null", "r");
-    term = newterm(trueColor ? "xterm-direct" : "xterm-256color", out, in);
+    term = newterm(terminalType(trueColor), out, in);
     set_term(term);
+    // Until its first endwin() ncurses flushes its output at every cursor move; a program
+    // that leaves and re-enters once after the set-up writes each frame in a few writes.
+    endwin();
+    ::refresh();
+    leaveok(stdscr, TRUE);
+    typeahead(-1);
+    idlok(stdscr, TRUE);
     start_color();
     // PC colour order (blue-green-red) turned into the terminal's (red-green-blue).
     constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -42,9 +58,11 @@ TCursesPeer::TCursesPeer(int w, int h, bool trueColor) : width(w), height(h) {
 TCursesPeer::~TCursesPeer() {
     set_term(term);
     endwin();
+    takeBytes();
     delscreen(term);
     std::fclose(out);
     std::fclose(in);
+    if (readFd >= 0) close(readFd);
 }
 
 void TCursesPeer::put(int x, int y, ushort cell) {
@@ -82,6 +100,18 @@ void TCursesPeer::repaintNext() {
 
 size_t TCursesPeer::takeBytes() {
     std::fflush(out);
+    if (output == TOutput::countedWrites) {
+        // One packet per write(2).
+        size_t bytes = 0;
+        writeCount = 0;
+        char packet[4096];
+        // MSG_TRUNC: the packet's whole length, however much of it fits here.
+        for (ssize_t n; (n = recv(readFd, packet, sizeof packet, MSG_DONTWAIT | MSG_TRUNC)) > 0;) {
+            bytes += size_t(n);
+            ++writeCount;
+        }
+        return bytes;
+    }
     struct stat st;
     fstat(fd, &st);
     if (ftruncate(fd, 0) != 0) return 0;

@@ -1,6 +1,6 @@
 // Our renderer and ncurses side by side on the same frames: for 80x25 and 80x50, in 16
 // colours (ncurses with TERM=xterm-256color) and in 24-bit colour (TERM=xterm-direct), and a
-// few cases at sizes up to 400x200 (named scaling/...), the
+// few cases at sizes up to 1000x300 (named scaling/...), the
 // bytes each writes per frame and the time each spends per frame. Both are given exactly the
 // cells that changed before the frame (ncurses through its API, ours as the screen's damage),
 // and only the frame itself is timed, in CPU time: ncurses' refresh(), our render and write.
@@ -10,6 +10,7 @@
 #include "bench/session.h"
 #include "bench/side_by_side.h"
 #include "framework/screen/renderer.h"
+#include "framework/terminal/terminfo.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -25,6 +26,10 @@ public:
         : width(width), height(height), damage(width, height) {
         renderer.setTerminalSize(width, height);
         renderer.setStyle(trueColor ? TColorStyle::trueColor : TColorStyle::ansi16, false);
+        // What terminfo says of the peer's terminal type, as the program would read it.
+        const char* type = TCursesPeer::terminalType(trueColor);
+        renderer.setRepeat(terminfoRepeats(type));
+        renderer.setBackgroundErase(terminfoBackgroundErase(type));
         fd = memfd_create("ours-out", 0);
     }
     ~TOurSink() override { close(fd); }
@@ -109,11 +114,11 @@ int main(int argc, char** argv) {
                 registerScene(c, scene);
             registerScene(c, recordedSession(c.width, c.height));
         }
-    // How the cost grows with the screen: a few cases from 80x25 to 400x200, in 16 colours.
+    // How the cost grows with the screen: a few cases from 80x25 to 1000x300, in 16 colours.
     const std::string scalingCases[] = {"every cell (palette switch)", "full-width scroll by 1",
                                         "100 scattered cells"};
     for (auto [width, height] : {std::pair{80, 25}, std::pair{80, 50}, std::pair{160, 50},
-                                 std::pair{200, 60}, std::pair{400, 200}})
+                                 std::pair{200, 60}, std::pair{400, 200}, std::pair{1000, 300}})
         for (const TScene& scene : benchmarkScenes(width, height))
             if (std::find(std::begin(scalingCases), std::end(scalingCases), scene.name) !=
                 std::end(scalingCases))

@@ -8,7 +8,7 @@
 namespace {
 TEST(BenchmarkScenes, EveryCaseChangesTheScreenAtEverySize) {
     for (auto [w, h] : {std::pair{40, 12}, std::pair{80, 25}, std::pair{80, 50}, std::pair{160, 50},
-                        std::pair{200, 60}, std::pair{400, 200}}) {
+                        std::pair{200, 60}, std::pair{400, 200}, std::pair{1000, 300}}) {
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         std::vector<TScene> scenes = benchmarkScenes(w, h);
         ASSERT_FALSE(scenes.empty()) << size;
