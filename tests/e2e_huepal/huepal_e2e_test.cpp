@@ -1,5 +1,6 @@
 // huepal's output where a user meets it: an ANSI picture shown by a terminal, and the export
 // beside the one the running program writes.
+#include "colour/colour_names.h"
 #include "framework/screen/sgr.h"
 #include "persist/configuration_record.h"
 #include "tests/app/scratch.h"
@@ -7,7 +8,6 @@
 #include "tests/e2e/tmux_session.h"
 #include "tests/huepal/huepal_run.h"
 #include "tests/huepal/screen_cells.h"
-#include "tools/huepal/colour_names.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,12 +1,12 @@
 // huepal watch on a terminal: a saved change of the file shows on the screen, a damaged or
 // half-written one leaves the last good drawing with the error on the status line, the keys
 // switch what is shown, and every end gives the terminal back.
+#include "colour/vision.h"
 #include "persist/configuration_record.h"
 #include "tests/app/scratch.h"
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/huepal/huepal_run.h"
-#include "tools/huepal/vision.h"
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>

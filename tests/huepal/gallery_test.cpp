@@ -1,7 +1,7 @@
 // huepal gallery: one page, valid HTML and XML, with every screen in every palette.
+#include "colour/palette_names.h"
 #include "tests/app/scratch.h"
 #include "tests/huepal/huepal_run.h"
-#include "tools/huepal/palette_names.h"
 #include "tools/huepal/screen_options.h"
 #include <cstdlib>
 #include <gtest/gtest.h>

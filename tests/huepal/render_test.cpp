@@ -1,5 +1,6 @@
 // huepal render: the pictures come from the program's own screens, and a real SVG renderer
 // shows the VGA colours of the palette in effect where the screen has them.
+#include "colour/colour_names.h"
 #include "framework/screen/screen.h"
 #include "framework/screen/sgr.h"
 #include "persist/configuration_record.h"
@@ -7,7 +8,6 @@
 #include "tests/huepal/huepal_run.h"
 #include "tests/huepal/png_image.h"
 #include "tests/huepal/screen_cells.h"
-#include "tools/huepal/colour_names.h"
 #include "tools/huepal/input_files.h"
 #include <cstdlib>
 #include <gtest/gtest.h>

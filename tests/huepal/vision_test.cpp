@@ -1,9 +1,9 @@
 // The colour-vision simulation: reference values of the published matrices, and what any
 // simulation of these visions must keep.
+#include "colour/colour_names.h"
+#include "colour/vision.h"
 #include "framework/screen/sgr.h"
-#include "tools/huepal/colour_names.h"
 #include "tools/huepal/screen_runs.h"
-#include "tools/huepal/vision.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 

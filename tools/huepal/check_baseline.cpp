@@ -1,5 +1,5 @@
 #include "tools/huepal/check_baseline.h"
-#include "tools/huepal/palette_names.h"
+#include "colour/palette_names.h"
 #include <cctype>
 #include <charconv>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "app/config_location.h"
+#include "colour/palette_names.h"
 #include "framework/core/visible_text.h"
 #include "framework/terminal/terminal_caps.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
-#include "tools/huepal/palette_names.h"
 #include "tools/huepal/program_resources.h"
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
+#include "colour/vision.h"
 #include "tools/huepal/arguments.h"
-#include "tools/huepal/vision.h"
 #include <string_view>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "tools/huepal/contrast_check.h"
+#include "colour/colour_names.h"
+#include "colour/palette_names.h"
 #include "colour/variant.h"
 #include "framework/screen/screen.h"
-#include "tools/huepal/colour_names.h"
-#include "tools/huepal/palette_names.h"
 #include "tools/huepal/screen_options.h"
 #include "tools/huepal/screen_runs.h"
 #include <cstdio>
@@ -38,19 +38,6 @@ constexpr TUnofferedEntry unofferedEntries[] = {
     {94, 93, "Disabled cluster items (no item in the colour dialog)"},
     {126, 125, "Disabled cluster items (no item in the colour dialog)"},
 };
-
-// What a user of vision sees of attr on adapter: the text's colour, the background's, and the
-// monochrome effects other than bold.
-struct TSeen {
-    unsigned fg, bg;
-    uchar effects;
-};
-
-TSeen seen(uchar attr, TAdapter adapter, Vision vision) {
-    const TCellLook look = cellLook(ushort(attr << 8 | 'A'), adapterMode(adapter));
-    return {seenAs(vision, vgaRgb(look.fg)), seenAs(vision, vgaRgb(look.bg)),
-            uchar(look.effects & (monoUnderline | monoReverse))};
-}
 
 // The foregrounds a suggestion may take: on a monochrome adapter the ones that differ in
 // their look (normal, bold, underline, bold underline, and black for reverse), else all 16.
@@ -90,42 +77,6 @@ std::pair<TContrast, bool> suggestionFor(uchar attr, TAdapter adapter,
     }
     if (nearest) return {*nearest, true};
     return {best.value_or(TContrast{}), false};
-}
-
-std::string hexByte(uchar attr) {
-    char byte[8];
-    std::snprintf(byte, sizeof byte, "%02X", attr);
-    return byte;
-}
-
-std::string ratioText(double ratio) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", ratio);
-    return text;
-}
-
-std::string monoLook(uchar attr) {
-    const uchar effects = monoEffects(attr);
-    if (effects & monoInvisible) return "hidden";
-    std::string words;
-    if (effects & monoBold) words += "bold ";
-    if (effects & monoUnderline) words += "underline ";
-    if (effects & monoReverse) words += "reverse ";
-    if (words.empty()) return "normal";
-    words.pop_back();
-    return words;
-}
-
-std::string coloursOnly(uchar attr) {
-    return std::string(colourName(foregroundOf(attr))) + " on " +
-           std::string(colourName(backgroundOf(attr)));
-}
-
-// How adapter shows attr, without the byte: "Black on LightGray", "underline".
-std::string shownLook(uchar attr, TAdapter adapter) {
-    if (adapter == TAdapter::mono) return monoLook(attr);
-    if (adapter == TAdapter::bw) return coloursOnly(greyAttribute(attr));
-    return coloursOnly(attr);
 }
 
 std::string jsonString(std::string_view text) {
@@ -178,12 +129,6 @@ TAdapter judgingAdapter(short palette, const TCheckSettings& settings) {
     return TAdapter::color;
 }
 
-TContrast contrastOf(uchar attr, TAdapter adapter, Vision vision) {
-    if (adapter == TAdapter::mono && (monoEffects(attr) & monoInvisible)) return {attr, 1.0, true};
-    const TSeen is = seen(attr, adapter, vision);
-    return {attr, rgbContrastRatio(is.fg, is.bg), is.fg == is.bg};
-}
-
 std::string_view meantToShowNothing(int index) {
     for (const TSilentEntries& silent : silentEntries)
         if (index >= silent.first && index <= silent.last) return silent.reason;
@@ -220,24 +165,6 @@ TEntryNames reportedEntryNames(TEntryNames names) {
         names[size_t(entry.index)] = group + " / " + std::string(entry.item);
     }
     return names;
-}
-
-std::string describeColours(uchar attr) {
-    return coloursOnly(attr) + " (" + hexByte(attr) + ")";
-}
-
-std::string describeShown(uchar attr, TAdapter adapter) {
-    if (adapter == TAdapter::mono) return monoLook(attr) + " (" + hexByte(attr) + ")";
-    std::string text = describeColours(attr);
-    if (adapter == TAdapter::bw && greyAttribute(attr) != attr)
-        text += " shown as " + coloursOnly(greyAttribute(attr));
-    return text;
-}
-
-std::string describeEntry(short palette, int index, const TEntryNames& names) {
-    std::string text = std::string(paletteNames[size_t(palette)]) + " " + std::to_string(index);
-    if (!names[size_t(index)].empty()) text += " " + names[size_t(index)];
-    return text;
 }
 
 std::string describe(const TUnreadableEntry& entry, const TEntryNames& names) {

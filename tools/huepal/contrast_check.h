@@ -1,8 +1,10 @@
 #pragma once
+#include "colour/colour_words.h"
+#include "colour/contrast.h"
+#include "colour/vision.h"
 #include "persist/configuration_record.h"
 #include "tools/huepal/entry_names.h"
 #include "tools/huepal/screen_capture.h"
-#include "tools/huepal/vision.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +21,6 @@ struct TCheckSettings {
     Vision vision = Vision::normal;
 };
 
-// How readable one attribute is.
-struct TContrast {
-    uchar attr = 0;
-    double ratio = 1.0;
-    bool invisible = true; // nothing of the text shows
-};
-
 struct TUnreadableEntry {
     short palette;
     int index;
@@ -40,9 +35,6 @@ struct TUnreadableEntry {
 // The adapter palette is judged on: the settings' one, or the one that chooses the palette
 // (AllBlackWhite black-and-white, AllMonochrome monochrome, the others colour).
 TAdapter judgingAdapter(short palette, const TCheckSettings& settings);
-
-// How readable attr is on adapter to a user of vision.
-TContrast contrastOf(uchar attr, TAdapter adapter, Vision vision);
 
 // Why no view of this variant shows text in entry index, or empty when views do.
 std::string_view meantToShowNothing(int index);
@@ -62,11 +54,3 @@ std::string describe(const TUnreadableEntry& entry, const TEntryNames& names);
 // The findings as one JSON document, one finding a line.
 std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
                            const TCheckSettings& settings);
-
-// "Black on LightGray (70)"
-std::string describeColours(uchar attr);
-// How adapter shows attr: "Black on LightGray (70)", "Blue on Black (10) shown as DarkGray on
-// Black" (black and white), "underline (01)" (monochrome).
-std::string describeShown(uchar attr, TAdapter adapter);
-// "AllColor 37 Gray Dialog Box / Normal text", or "AllColor 63" without a name.
-std::string describeEntry(short palette, int index, const TEntryNames& names);

@@ -1,7 +1,7 @@
 // huepal gallery: every screen in every palette on one page that needs nothing but itself.
+#include "colour/palette_names.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
-#include "tools/huepal/palette_names.h"
 #include "tools/huepal/pictures.h"
 #include "tools/huepal/screen_options.h"
 #include <cerrno>

@@ -1,7 +1,7 @@
+#include "colour/palette_names.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/contrast_check.h"
 #include "tools/huepal/input_files.h"
-#include "tools/huepal/palette_names.h"
 #include "tools/huepal/palette_source.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/text_form.h"

@@ -1,5 +1,5 @@
 #include "tools/huepal/palette_source.h"
-#include "tools/huepal/palette_names.h"
+#include "colour/palette_names.h"
 #include <cctype>
 #include <optional>
 #include <vector>

@@ -187,11 +187,6 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
 
 } // namespace
 
-ushort adapterMode(TAdapter adapter) {
-    constexpr ushort modes[] = {smCO80, smBW80, smMono};
-    return modes[int(adapter)];
-}
-
 TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request) {
     // Always through a file, so that every capture of a process starts from its own palettes.
     // The adapter gives the mode, the file only its size: a mode saved on another adapter

@@ -1,4 +1,5 @@
 #pragma once
+#include "colour/adapter.h"
 #include "persist/configuration_record.h"
 #include <optional>
 #include <string>
@@ -18,11 +19,6 @@ enum class TScreenName {
     colors,
     menus
 };
-
-// The display adapter the program finds at start-up, as HUEDEMO_ADAPTER forces it.
-enum class TAdapter { color, bw, mono };
-// The video mode an adapter starts in: smCO80, smBW80 or smMono.
-ushort adapterMode(TAdapter adapter);
 
 struct TCaptureRequest {
     TScreenName screen = TScreenName::about;

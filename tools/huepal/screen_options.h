@@ -1,8 +1,8 @@
 #pragma once
+#include "colour/vision.h"
 #include "tools/huepal/arguments.h"
 #include "tools/huepal/pictures.h"
 #include "tools/huepal/screen_capture.h"
-#include "tools/huepal/vision.h"
 #include <array>
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "tools/huepal/text_form.h"
-#include "tools/huepal/colour_names.h"
-#include "tools/huepal/palette_names.h"
+#include "colour/colour_names.h"
+#include "colour/palette_names.h"
 #include <algorithm>
 #include <charconv>
 #include <cstdio>

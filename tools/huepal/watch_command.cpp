@@ -1,6 +1,7 @@
 // huepal watch: the scheme of a file drawn live on the terminal by the framework, drawn again
 // whenever the file changes. Each screen is drawn by huepal render in a process of its own,
 // from a copy of the file in memory; a copy that does not draw keeps the last good one.
+#include "colour/palette_names.h"
 #include "framework/core/textutil.h"
 #include "framework/events/event_source.h"
 #include "framework/menus/statusline.h"
@@ -10,7 +11,6 @@
 #include "framework/terminal/terminal_platform.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
-#include "tools/huepal/palette_names.h"
 #include "tools/huepal/screen_options.h"
 #include "tools/huepal/screen_process.h"
 #include <array>

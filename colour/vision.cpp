@@ -1,5 +1,5 @@
-#include "tools/huepal/vision.h"
-#include "tools/huepal/colour_names.h"
+#include "colour/vision.h"
+#include "colour/colour_names.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

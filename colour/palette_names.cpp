@@ -1,4 +1,4 @@
-#include "tools/huepal/palette_names.h"
+#include "colour/palette_names.h"
 #include <algorithm>
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "tools/huepal/colour_names.h"
+#include "colour/colour_names.h"
 #include <algorithm>
 #include <array>
 #include <cctype>
