@@ -144,6 +144,17 @@ TEST_F(HuepalWatch, KeysSwitchScreenPaletteAdapterAndVision) {
     EXPECT_TRUE(session->waitForText("status=0")) << session->capture().dump();
 }
 
+// A terminal without colours starts on the mono adapter, and the status line says so; Ctrl+C
+// typed as a key quits.
+TEST_F(HuepalWatch, WithoutColoursTheAdapterIsMonoAndCtrlCQuits) {
+    start("", TmuxOptions().env("NO_COLOR", "1"));
+    ASSERT_TRUE(session->waitFor([](const TmuxScreen& s) {
+        return s.row(statusRow - 1).find("F4 mono") != std::string::npos;
+    })) << session->capture().dump();
+    session->sendKeys({"C-c"});
+    EXPECT_TRUE(session->waitForText("status=0")) << session->capture().dump();
+}
+
 TEST_F(HuepalWatch, OnA24BitTerminalAVisionIsSentInItsOwnColours) {
     start("", TmuxOptions().env("COLORTERM", "truecolor"));
     const TmuxScreen normal = session->capture();

@@ -45,6 +45,9 @@ TEST_F(Huepal, CheckPassesTheFindingsOfItsBaselineAndFailsNewOnes) {
                            "AllColor 4 Menus / Shortcut key: low contrast, White on LightGray "
                            "(7F), contrast 2.32; try DarkGray on LightGray (78), contrast 3.21\n");
     EXPECT_EQ(changed.err, "huepal check: 2 findings of the baseline are gone\n");
+    save("mended.CFG", with(builtInConfiguration(), 0, 6, 0x1F));
+    EXPECT_EQ(huepal({"check", "mended.CFG", "--baseline", "baseline"}).err,
+              "huepal check: 1 finding of the baseline is gone\n");
 
     const THuepalRun json = huepal({"check", "scheme.CFG", "--format", "json"});
     writeFile(folder / "baseline.json", json.out);

@@ -232,7 +232,29 @@ TEST_F(Huepal, HelpAndVersion) {
     const THuepalRun version = huepal({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("huepal ", 0), 0u);
+    EXPECT_EQ(huepal({"-V"}).out, version.out);
     EXPECT_EQ(huepal({}).status, 2) << "no command";
+}
+
+// --variant before the command as after it; -- ends the options, so a file may start with -.
+TEST_F(Huepal, OptionsOfEveryCommandMayComeFirstAndDashDashEndsThem) {
+    const THuepalRun after = huepal({"dump", "--variant", "x"});
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(huepal({"--variant", "x", "dump"}).out, after.out);
+    EXPECT_EQ(huepal({"--variant=x", "dump"}).out, after.out);
+    EXPECT_NE(huepal({"dump"}).out, after.out) << "huedemox names entries of its own";
+    EXPECT_EQ(huepal({"--variant", "x", "dump", "--variant", "x"})
+                  .err.rfind("huepal dump: option '--variant' is given twice", 0),
+              0u);
+    EXPECT_EQ(huepal({"--variant", "y", "dump"}).err.rfind("huepal dump: --variant takes x", 0),
+              0u);
+
+    save("-o", builtInConfiguration());
+    const THuepalRun dashed = huepal({"dump", "--", "-o"});
+    EXPECT_EQ(dashed.status, 0) << dashed.err;
+    EXPECT_EQ(dashed.out, huepal({"dump", "./-o"}).out);
+    EXPECT_EQ(huepal({"dump", "--", "--variant"}).err,
+              "huepal dump: --variant: No such file or directory\n");
 }
 
 TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
@@ -392,17 +414,21 @@ TEST_F(Huepal, AFailedWriteLeavesTheEarlierFileWhole) {
     EXPECT_EQ(readFile(small / "PALETTE.DEF"), "the earlier export");
 }
 
-// What the system refuses a write is an error like any other: said, exit code 2, no file left.
-TEST_F(Huepal, AFileTooLargeOrAReaderGoneIsSaidWithExitCode2) {
+// What the system refuses a write is an error like any other: said, exit code 2, no file left;
+// only a reader gone away ends the run quietly, with the status of SIGPIPE as other tools do.
+TEST_F(Huepal, AFileTooLargeIsSaidWithExitCode2AndAReaderGoneEndsQuietly) {
     const THuepalRun large = runHuepal({"render", "--screen", "about", "-o", "about.svg"},
                                        folder.path(), "", {.fileSize = 1024});
     EXPECT_EQ(large.status, 2);
     EXPECT_EQ(large.err, "huepal render: about.svg: File too large\n");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{});
 
-    const THuepalRun gone = runHuepal({"dump"}, folder.path(), "", {.outputReaderGone = true});
-    EXPECT_EQ(gone.status, 2);
-    EXPECT_EQ(gone.err, "huepal dump: standard output: Broken pipe\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump"}, {"check"}, {"render", "--screen", "about"}}) {
+        const THuepalRun gone = runHuepal(args, folder.path(), "", {.outputReaderGone = true});
+        EXPECT_EQ(gone.status, 141) << args[0];
+        EXPECT_EQ(gone.err.find("standard output"), std::string::npos) << gone.err;
+    }
 }
 
 // Names go to stderr with their control bytes as escapes, never raw.

@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CompletionCase{"Commands", "huepal ''",
                        "export\nimport\nrender\nwatch\ngallery\ncheck\ndump\nbuild\ndiff\n--help\n-"
-                       "-version\n"},
+                       "-version\n-V\n--variant\n"},
+        CompletionCase{"VariantFirst", "huepal --variant ''", "x\nhuedemo\n"},
+        CompletionCase{"CommandAfterTheVariant", "huepal --variant x d", "dump\ndiff\n"},
+        CompletionCase{"OptionsAfterTheVariantFirst", "huepal --variant=x import x.h --f",
+                       "--format\n"},
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
                        "--adapter\n--baseline\n--format\n--min-ratio\n--palette\n--variant\n--"

@@ -70,6 +70,22 @@ TEST(PaletteSource, FindsTheDefinitionsAmongTheLinesOfAHeader) {
     EXPECT_EQ(read(header), edited());
 }
 
+// A definition inside a comment is none: only the one outside counts, and is not "again".
+TEST(PaletteSource, PassesOverComments) {
+    const std::string old = laidOut(builtInConfiguration().palettes, 14);
+    const std::string text = "/* the old scheme, kept for reference:\n" + old +
+                             "*/\n"
+                             "// #define AllColor \\\n"
+                             "//   \"\\x00\" (continued, still the comment)\n"
+                             "static const char* opener = \"/*\";\n" +
+                             exported(edited()) + "/* " + old + " */\n";
+    EXPECT_EQ(read(text), edited());
+    TPalettes palettes{};
+    TLineErrors errors;
+    EXPECT_FALSE(readPaletteSource("/*\n" + exported(edited()) + "*/\n", palettes, errors));
+    EXPECT_NE(errors.describe("s").find("AllColor is missing"), std::string::npos);
+}
+
 struct TSourceFault {
     const char* what;
     std::string from, to; // the first from in the export becomes to

@@ -11,14 +11,19 @@ TArguments readArguments(const std::vector<std::string>& args,
                          const std::vector<std::string>& allowed, size_t minFiles,
                          size_t maxFiles) {
     TArguments read;
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            read.help = true;
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            read.files.push_back(arg);
             continue;
         }
-        if (arg.size() < 2 || arg[0] != '-') {
-            read.files.push_back(arg);
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            read.help = true;
             continue;
         }
         std::optional<std::string> value;

@@ -52,9 +52,10 @@ std::vector<TUnreadableEntry> newFindings(std::vector<TUnreadableEntry> found,
         stillThere += listed;
         return listed;
     });
-    if (stillThere < baseline.size())
-        std::fprintf(stderr, "huepal check: %zu findings of the baseline are gone\n",
-                     baseline.size() - stillThere);
+    if (const size_t gone = baseline.size() - stillThere; gone == 1)
+        std::fputs("huepal check: 1 finding of the baseline is gone\n", stderr);
+    else if (gone > 1)
+        std::fprintf(stderr, "huepal check: %zu findings of the baseline are gone\n", gone);
     return found;
 }
 

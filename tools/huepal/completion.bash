@@ -15,10 +15,16 @@ _huepal_options() {
 
 _huepal() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local program=${COMP_WORDS[0]} values=
+    local program=${COMP_WORDS[0]} values= at=1
     COMPREPLY=()
-    if [[ $COMP_CWORD -eq 1 ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$(_huepal_commands "$program") --help --version" -- "$cur")
+    # --variant, which every command takes, may come before the command.
+    while [[ $at -lt $COMP_CWORD && ${COMP_WORDS[at]} == --variant* ]]; do
+        [[ ${COMP_WORDS[at]} == --variant ]] && ((at++))
+        ((at++))
+    done
+    local command=${COMP_WORDS[at]}
+    if [[ $COMP_CWORD -eq $at && $prev != --variant ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$(_huepal_commands "$program") --help --version -V --variant" -- "$cur")
         return
     fi
     case $prev in
@@ -26,8 +32,8 @@ _huepal() {
         --screen) values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus" ;;
         --format)
             values="svg html ansi cells"
-            [[ ${COMP_WORDS[1]} == import ]] && values="cfg text"
-            [[ ${COMP_WORDS[1]} == check ]] && values="text json"
+            [[ $command == import ]] && values="cfg text"
+            [[ $command == check ]] && values="text json"
             ;;
         --screen-mode) values="0003 0103 0002 0102 0007" ;;
         --selector) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3 -1" ;;
@@ -48,7 +54,7 @@ _huepal() {
     if [[ -n $values ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
     elif [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$(_huepal_options "$program" "${COMP_WORDS[1]}") --help" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "$(_huepal_options "$program" "$command") --help" -- "$cur")
     else
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")

@@ -95,8 +95,10 @@ TConfiguration loadConfiguration(const std::string& path) {
 void writeOutput(const std::string& path, std::string_view bytes) {
     if (path == "-") {
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-            std::fflush(stdout) != 0)
+            std::fflush(stdout) != 0) {
+            if (errno == EPIPE) throw TOutputClosed();
             refuse("standard output", std::strerror(errno));
+        }
         return;
     }
     std::string reason;

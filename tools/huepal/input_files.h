@@ -11,6 +11,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Standard output's reader went away (EPIPE): the run ends quietly.
+class TOutputClosed : public std::runtime_error {
+public:
+    TOutputClosed() : std::runtime_error("standard output closed") {}
+};
+
 // The whole content of path, or of standard input for "-". Throws TInputError when it cannot
 // be read or is far larger than any file huepal reads.
 std::string readInput(const std::string& path);
@@ -22,5 +28,6 @@ std::string inputName(const std::string& path);
 TConfiguration loadConfiguration(const std::string& path);
 
 // Writes bytes to path through the safe writer (a failure leaves an earlier file whole), or
-// to standard output for "-". Throws TInputError when that fails.
+// to standard output for "-". Throws TInputError when that fails, TOutputClosed when
+// standard output's reader is gone.
 void writeOutput(const std::string& path, std::string_view bytes);

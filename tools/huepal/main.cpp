@@ -5,10 +5,15 @@
 #include "tools/huepal/input_files.h"
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <optional>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,9 +34,11 @@ void printProgramHelp() {
     for (const TCommand* command : commands)
         std::printf("  %-8s %s\n", command->name.data(), command->summary.data());
     std::printf("\n  huepal COMMAND --help   the command's arguments\n"
-                "  huepal --version        the version\n\n"
+                "  huepal --version, -V    the version\n"
+                "  huepal --variant x COMMAND ...   the command for huedemox (after it too)\n"
+                "  huepal COMMAND ... -- FILE ...   every argument after -- is a file\n\n"
                 "Exit code 2 for a usage or file error; check and diff give 1 when they find "
-                "something.\n");
+                "something;\n141 when the reader of standard output went away (head).\n");
 }
 
 const TCommand* commandNamed(const std::string& name) {
@@ -40,22 +47,44 @@ const TCommand* commandNamed(const std::string& name) {
     return nullptr;
 }
 
-// The variant that args ask for: huedemox for --variant x, else huedemo; throws for another
-// value.
-TVariant variantAskedFor(const std::vector<std::string>& args) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string value;
-        if (args[i] == "--variant" && i + 1 < args.size())
-            value = args[i + 1];
-        else if (args[i].rfind("--variant=", 0) == 0)
-            value = args[i].substr(10);
-        else
-            continue;
-        if (value == "x" || value == "huedemox") return TVariant::huedemox;
-        if (value == "huedemo") return TVariant::huedemo;
-        throw TUsageError("--variant takes x (huedemox) or huedemo, not '" + value + "'");
+// The variant --variant asks for: huedemox for x, else huedemo; throws for another value.
+TVariant variantAskedFor(const std::optional<std::string>& value) {
+    if (!value || *value == "huedemo") return TVariant::huedemo;
+    if (*value == "x" || *value == "huedemox") return TVariant::huedemox;
+    throw TUsageError("--variant takes x (huedemox) or huedemo, not '" + *value + "'");
+}
+
+// The options that every command takes may come before the command too: they are passed on
+// after its name, so that the command reads them as its own.
+std::vector<std::string> commandFirst(const std::vector<std::string>& args) {
+    std::vector<std::string> leading;
+    size_t at = 0;
+    while (at < args.size() && args[at].rfind("--variant", 0) == 0) {
+        leading.push_back(args[at]);
+        if (args[at] == "--variant" && at + 1 < args.size()) leading.push_back(args[++at]);
+        ++at;
     }
-    return TVariant::huedemo;
+    std::vector<std::string> reordered(args.begin() + long(at), args.end());
+    if (!reordered.empty()) reordered.insert(reordered.begin() + 1, leading.begin(), leading.end());
+    return reordered;
+}
+
+// A reader of standard output that went away (head, less quit early) ends the run quietly
+// with the status of a process that SIGPIPE ended, as other tools of the shell do.
+constexpr int outputClosedStatus = 128 + SIGPIPE;
+
+bool outputReaderGone() {
+    pollfd out = {STDOUT_FILENO, POLLOUT, 0};
+    return errno == EPIPE || (poll(&out, 1, 0) == 1 && (out.revents & POLLERR));
+}
+
+// What is still buffered goes out; a write to standard output that failed is said.
+int afterOutput(const TCommand& command, int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    if (outputReaderGone()) return outputClosedStatus;
+    std::fprintf(stderr, "huepal %s: standard output: %s\n", command.name.data(),
+                 std::strerror(errno));
+    return 2;
 }
 
 // Messages carry names from the command line and the file system: shownOnStderr keeps their
@@ -68,7 +97,10 @@ int runCommand(const TCommand& command, const std::vector<std::string>& args) {
             std::fputs(command.help.data(), stdout);
             return 0;
         }
+        chooseVariant(variantAskedFor(arguments.option("--variant")));
         return command.run(arguments);
+    } catch (const TOutputClosed&) {
+        return outputClosedStatus;
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "huepal %s: %s\nTry 'huepal %s --help'.\n", command.name.data(),
                      shownOnStderr(error.what()).c_str(), command.name.data());
@@ -92,12 +124,12 @@ int runCommand(const TCommand& command, const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A write that fails says so and ends with code 2: a pipe's reader gone (EPIPE), a file
-    // past ulimit -f (EFBIG), rather than a silent death by the signal that leaves the
-    // temporary file behind.
+    // A write that fails says so and ends with code 2, a file past ulimit -f (EFBIG), rather
+    // than a silent death by the signal that leaves the temporary file behind; a pipe's reader
+    // gone (EPIPE) ends the run quietly.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = commandFirst({argv + 1, argv + argc});
     if (args.empty()) {
         printProgramHelp();
         return 2;
@@ -106,7 +138,7 @@ int main(int argc, char** argv) {
         printProgramHelp();
         return 0;
     }
-    if (args[0] == "--version") {
+    if (args[0] == "--version" || args[0] == "-V") {
         std::printf("%s\n", version);
         return 0;
     }
@@ -116,12 +148,5 @@ int main(int argc, char** argv) {
                      shownOnStderr(args[0]).c_str());
         return 2;
     }
-    try {
-        chooseVariant(variantAskedFor(args));
-    } catch (const TUsageError& error) {
-        std::fprintf(stderr, "huepal %s: %s\n", command->name.data(),
-                     shownOnStderr(error.what()).c_str());
-        return 2;
-    }
-    return runCommand(*command, {args.begin() + 1, args.end()});
+    return afterOutput(*command, runCommand(*command, {args.begin() + 1, args.end()}));
 }

@@ -2,6 +2,7 @@
 #include "colour/palette_names.h"
 #include <cctype>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,10 +47,57 @@ bool continues(std::string_view line) {
     return !line.empty() && line.back() == '\\';
 }
 
+// text with its comments, /* */ and //, as blanks: a definition inside one is no definition,
+// and the line numbers stay. Quotes are followed so that "/*" in a string starts none.
+std::string withoutComments(std::string_view text) {
+    std::string out(text);
+    enum { code, block, line, quoted } state = code;
+    char quote = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i], next = i + 1 < out.size() ? out[i + 1] : '\0';
+        switch (state) {
+        case code:
+            if (c == '"' || c == '\'') {
+                state = quoted;
+                quote = c;
+            } else if (c == '/' && (next == '*' || next == '/')) {
+                state = next == '*' ? block : line;
+                out[i] = out[i + 1] = ' ';
+                ++i;
+            }
+            break;
+        case quoted:
+            if (c == '\\' && next != '\n')
+                ++i;
+            else if (c == quote || c == '\n')
+                state = code;
+            break;
+        case block:
+            if (c == '*' && next == '/') {
+                out[i] = out[i + 1] = ' ';
+                ++i;
+                state = code;
+            } else if (c != '\n') {
+                out[i] = ' ';
+            }
+            break;
+        case line:
+            // A backslash at the line's end carries the comment to the next line, as in C.
+            if (c != '\n')
+                out[i] = ' ';
+            else if (!text.substr(0, i).ends_with('\\') && !text.substr(0, i).ends_with("\\\r"))
+                state = code;
+            break;
+        }
+    }
+    return out;
+}
+
 class TPaletteSourceReader {
 public:
     bool read(std::string_view text, TPalettes& palettes, TLineErrors& errors) {
-        splitLines(withoutByteOrderMark(text));
+        source = withoutComments(withoutByteOrderMark(text));
+        splitLines(source);
         for (size_t at = 0; at < lines.size(); ++at) {
             const std::string_view name = definedName(lines[at]);
             const auto k = paletteNamedExactly(name);
@@ -149,6 +197,7 @@ private:
                               std::to_string(applicationPaletteLength) + " entries");
     }
 
+    std::string source; // the text without its comments, which lines point into
     std::vector<std::string_view> lines;
     TPalettes entries{};
     std::array<int, applicationPaletteCount> definedOn{};

@@ -7,7 +7,8 @@
 // AllColor", "AllBlackWhite", "AllMonochrome" and "AllOther_3", each followed by string
 // literals of "\xHH" escapes continued from line to line by a backslash, 158 entries in all,
 // in any line layout (huedemo's and huedemox's). Any other lines, such as the rest of a header
-// the definitions were pasted into, are passed over.
+// the definitions were pasted into, are passed over, and so are comments (a "#define" inside
+// "/* */" defines nothing).
 
 // Fills palettes from text; false with the faults in errors, palettes unchanged.
 bool readPaletteSource(std::string_view text, decltype(TConfiguration::palettes)& palettes,

@@ -226,7 +226,8 @@ public:
                                   *new TStatusItem("~F5~", kbF5, cmCycleVision) +
                                   *new TStatusItem("~Esc~ Quit", kbEsc, cmQuit) +
                                   *new TStatusItem(nullptr, kbAltX, cmQuit) +
-                                  *new TStatusItem(nullptr, kbF10, cmQuit)) {}
+                                  *new TStatusItem(nullptr, kbF10, cmQuit) +
+                                  *new TStatusItem(nullptr, kbCtrlC, cmQuit)) {}
 
     void draw() override {
         if (message.empty()) {
@@ -265,6 +266,10 @@ public:
         r.b.y--;
         view = new TScreenView(r);
         insert(view);
+        if (!session.arguments.option("--adapter")) {
+            session.choice.adapter = adapterOfMode(display.startupMode());
+            session.redraw();
+        }
         applyAdapter();
         show();
     }
@@ -320,6 +325,13 @@ private:
                 event = commandEvent(command);
                 return;
             }
+    }
+
+    // The adapter the terminal starts with: mono without colours (NO_COLOR, TERM=vt100), or
+    // the one HUEDEMO_ADAPTER forces.
+    static TAdapter adapterOfMode(ushort mode) {
+        if ((mode & 0xFF) == smMono) return TAdapter::mono;
+        return (mode & 0xFF) == smBW80 ? TAdapter::bw : TAdapter::color;
     }
 
     // The terminal shows the screen as the adapter does: greys, or bold, underline and
@@ -410,12 +422,13 @@ const TCommand watchCommand = {
     "  F5 or v       the next vision: normal, protanopia, deuteranopia, tritanopia,\n"
     "                achromatopsia (exact on a 24-bit terminal, COLORTERM=truecolor; else\n"
     "                each colour as the nearest of the sixteen)\n"
-    "  Alt-X, Esc, F10 or q   quit\n"
+    "  Alt-X, Esc, F10, q or Ctrl+C   quit\n"
     "\n"
     "The options choose what is shown first, as for huepal render; --palette defaults to\n"
-    "the palette CFG puts in effect. The screen's last row lies under the status line unless\n"
-    "the terminal has a row more than the screen; with the mono adapter, which has 25 rows\n"
-    "as a monochrome screen has, it always does.\n",
+    "the palette CFG puts in effect, --adapter to the terminal's own (mono under NO_COLOR).\n"
+    "The screen's last row lies under the status line unless the terminal has a row more\n"
+    "than the screen; with the mono adapter, which has 25 rows as a monochrome screen has,\n"
+    "it always does.\n",
     {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--group", "--item",
      "--focus", "--menu"},
     1,
