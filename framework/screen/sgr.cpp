@@ -1,5 +1,7 @@
 #include "framework/screen/sgr.h"
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 // PC colour order is blue-green-red in bits 0-2; ANSI's is red-green-blue.
@@ -21,30 +23,25 @@ int background(uchar attr) {
     return ((attr >> 4) & 0x07) | ((attr & 0x80) ? 8 : 0);
 }
 
-// Collects parameters of one SGR sequence, separated by ';'.
-class SgrParams {
-public:
-    explicit SgrParams(std::string& out) : out(out) {}
-    ~SgrParams() {
-        if (started) out += 'm';
+// The squared distance of two RGB colours (0xRRGGBB).
+int rgbDistance(unsigned a, unsigned b) {
+    int sum = 0;
+    for (int shift : {16, 8, 0}) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        sum += d * d;
     }
-    void add(unsigned n) {
-        out += started ? ";" : "\x1b[";
-        started = true;
-        appendDecimal(out, n);
-    }
-    void addRgb(unsigned selector, unsigned rgb) {
-        add(selector);
-        add(2);
-        add((rgb >> 16) & 0xFF);
-        add((rgb >> 8) & 0xFF);
-        add(rgb & 0xFF);
-    }
+    return sum;
+}
 
-private:
-    std::string& out;
-    bool started = false;
-};
+void addColour(TSgrParameters& p, unsigned selector, int pc, TColorStyle style,
+               const TRgbColours& rgb) {
+    if (style == TColorStyle::trueColor)
+        p.addRgb(selector, rgb[size_t(pc)]);
+    else if (style == TColorStyle::color256)
+        p.addIndexed(selector, nearest256Colour(rgb[size_t(pc)]));
+    else
+        p.add(selector == 38 ? ansiForeground(pc) : ansiBackground(pc));
+}
 
 void appendColourSgr(std::string& out, int oldAttr, uchar attr, TColorStyle style,
                      const TRgbColours& rgb) {
@@ -54,21 +51,11 @@ void appendColourSgr(std::string& out, int oldAttr, uchar attr, TColorStyle styl
     int fg = foreground(attr), bg = background(attr);
     // The Linux console has no 100-107: its blink attribute is the bright background.
     if (linux) bg &= 7;
-    SgrParams p(out);
+    TSgrParameters p(out);
     if (oldAttr == unknownAttr) p.add(0);
-    if (!known || fg != foreground(old)) {
-        if (style == TColorStyle::trueColor)
-            p.addRgb(38, rgb[size_t(fg)]);
-        else
-            p.add(ansiForeground(fg));
-    }
+    if (!known || fg != foreground(old)) addColour(p, 38, fg, style, rgb);
     int oldBg = linux ? background(old) & 7 : background(old);
-    if (!known || bg != oldBg) {
-        if (style == TColorStyle::trueColor)
-            p.addRgb(48, rgb[size_t(bg)]);
-        else
-            p.add(ansiBackground(bg));
-    }
+    if (!known || bg != oldBg) addColour(p, 48, bg, style, rgb);
     if (linux && (attr & 0x80) && !(old & 0x80))
         p.add(5);
     else if (linux && !(attr & 0x80) && (old & 0x80))
@@ -83,7 +70,7 @@ struct MonoSgr {
 constexpr MonoSgr monoSgr[] = {{monoBold, 1, 22}, {monoUnderline, 4, 24}, {monoReverse, 7, 27}};
 
 // The parameters that take the effects `had` to `want`, switching each one on or off.
-void addMonoChanges(SgrParams& p, uchar had, uchar want) {
+void addMonoChanges(TSgrParameters& p, uchar had, uchar want) {
     for (const MonoSgr& m : monoSgr) {
         if ((want & m.effect) && !(had & m.effect))
             p.add(m.on);
@@ -100,18 +87,18 @@ void appendMonoSgr(std::string& out, int oldAttr, uchar attr) {
         if (want == had) return;
         std::string offs, reset;
         {
-            SgrParams p(offs);
+            TSgrParameters p(offs);
             addMonoChanges(p, had, want);
         }
         {
-            SgrParams p(reset);
+            TSgrParameters p(reset);
             p.add(0);
             addMonoChanges(p, 0, want);
         }
         out += offs.size() <= reset.size() ? offs : reset;
         return;
     }
-    SgrParams p(out);
+    TSgrParameters p(out);
     p.add(0);
     addMonoChanges(p, 0, want);
 }
@@ -122,6 +109,49 @@ unsigned ansiForeground(int pc) {
 }
 unsigned ansiBackground(int pc) {
     return (pc & 8 ? 100 : 40) + ansiOfPc[pc & 7];
+}
+
+void TSgrParameters::addGroup(std::initializer_list<unsigned> group) {
+    if (count > 0 && count + int(group.size()) > mostSgrParameters) end();
+    for (unsigned n : group) {
+        out += count == 0 ? "\x1b[" : ";";
+        ++count;
+        appendDecimal(out, n);
+    }
+}
+
+void TSgrParameters::addRgb(unsigned selector, unsigned rgb) {
+    addGroup({selector, 2, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF});
+}
+
+void TSgrParameters::addIndexed(unsigned selector, unsigned index) {
+    addGroup({selector, 5, index});
+}
+
+void TSgrParameters::end() {
+    if (count > 0) out += 'm';
+    count = 0;
+}
+
+unsigned nearest256Colour(unsigned rgb) {
+    constexpr int levels[6] = {0, 95, 135, 175, 215, 255};
+    auto channel = [rgb](int shift) { return int((rgb >> shift) & 0xFF); };
+    auto level = [&](int shift) {
+        int best = 0;
+        for (int i = 1; i < 6; ++i)
+            if (std::abs(levels[i] - channel(shift)) < std::abs(levels[best] - channel(shift)))
+                best = i;
+        return best;
+    };
+    const int r = level(16), g = level(8), b = level(0);
+    const unsigned cube = unsigned(16 + 36 * r + 6 * g + b);
+    const unsigned cubeRgb = unsigned(levels[r] << 16 | levels[g] << 8 | levels[b]);
+    const int mean = (channel(16) + channel(8) + channel(0)) / 3;
+    const int step = std::clamp((mean - 3) / 10, 0, 23);
+    const unsigned grey = unsigned(8 + 10 * step);
+    return rgbDistance(grey << 16 | grey << 8 | grey, rgb) < rgbDistance(cubeRgb, rgb)
+               ? unsigned(232 + step)
+               : cube;
 }
 
 void appendDecimal(std::string& out, unsigned n) {

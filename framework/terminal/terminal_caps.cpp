@@ -45,6 +45,13 @@ std::string localeCodeset() {
     return codeset;
 }
 
+// GNU screen passes COLORTERM on from the terminal around it but drops 24-bit colours itself
+// (unless `truecolor on`), leaving grey on black: inside it only HUEDEMO_COLORS gives more than
+// sixteen. tmux maps 24-bit colours to what its own terminal shows, so there COLORTERM holds.
+bool trustsColorTerm(const TTerminalEnvironment& env) {
+    return env.screenSession.empty() || !startsWith(env.term, "screen");
+}
+
 bool isUtf8(std::string_view codeset) {
     std::string folded;
     for (char c : codeset)
@@ -59,6 +66,7 @@ TTerminalEnvironment TTerminalEnvironment::current(int rows) {
     env.colorTerm = envOr("COLORTERM");
     env.noColor = envOr("NO_COLOR");
     env.adapter = envOr("HUEDEMO_ADAPTER");
+    env.colorDepth = envOr("HUEDEMO_COLORS");
     env.terminfoColors = ::terminfoColors(env.term.c_str());
     env.terminfoRep = ::terminfoRepeats(env.term.c_str());
     env.terminfoBce = ::terminfoBackgroundErase(env.term.c_str());
@@ -100,8 +108,12 @@ TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     }
     if (!caps.colors)
         caps.colorStyle = TColorStyle::monochrome;
-    else if (env.colorTerm == "truecolor" || env.colorTerm == "24bit")
+    else if (env.colorDepth == "24bit" ||
+             (env.colorDepth.empty() && trustsColorTerm(env) &&
+              (env.colorTerm == "truecolor" || env.colorTerm == "24bit")))
         caps.colorStyle = TColorStyle::trueColor;
+    else if (env.colorDepth == "256")
+        caps.colorStyle = TColorStyle::color256;
     else if (caps.linuxConsole)
         caps.colorStyle = TColorStyle::linuxConsole;
     else
@@ -109,6 +121,10 @@ TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env) {
     caps.startupMode = adapter;
     if (adapter != smMono && env.rows >= 43) caps.startupMode |= smFont8x8;
     return caps;
+}
+
+bool isColourDepthWord(std::string_view word) {
+    return word == "16" || word == "256" || word == "24bit";
 }
 
 bool userLocaleIsUtf8() {

@@ -10,6 +10,7 @@ struct TTerminalEnvironment {
     std::string colorTerm;     // COLORTERM
     std::string noColor;       // NO_COLOR
     std::string adapter;       // HUEDEMO_ADAPTER: color, bw or mono forces the start-up adapter
+    std::string colorDepth;    // HUEDEMO_COLORS: 16, 256 or 24bit forces the colours sent
     int terminfoColors;        // colours terminfo gives TERM, or -1 when TERM is not known to it
     bool terminfoRep{};        // terminfo gives TERM rep (REP)
     bool terminfoBce{};        // terminfo gives TERM bce (erases in the background in force)
@@ -37,6 +38,9 @@ struct TTerminalCaps {
 };
 
 TTerminalCaps detectTerminalCaps(const TTerminalEnvironment& env);
+
+// Whether word is a colour depth HUEDEMO_COLORS takes: 16, 256 or 24bit.
+bool isColourDepthWord(std::string_view word);
 
 // Whether the user's locale (LC_ALL, LC_CTYPE, LANG) reads UTF-8: what the terminal is taken to
 // read, for text written to it outside the screen too.

@@ -25,10 +25,15 @@ public:
 
     // What start-up found out about the terminal.
     const TTerminalCaps& terminalCaps() const { return caps; }
-    // The RGB values that 24-bit colour sends for the PC colours (the VGA's by default).
+    // The RGB values that 24-bit colour (and 256 colours, by the nearest) sends for the PC
+    // colours (the VGA's by default).
     void setRgbColours(const TRgbColours& rgb) { renderer.setRgbColours(rgb); }
     // Whether the terminal is sent 24-bit colour.
     bool trueColour() const { return caps.colors && caps.colorStyle == TColorStyle::trueColor; }
+    // Whether the terminal is sent colours by their RGB values: 24-bit, or the nearest of 256.
+    bool sendsRgb() const {
+        return trueColour() || (caps.colors && caps.colorStyle == TColorStyle::color256);
+    }
     // The terminal shows something else now (after a stop): the next frame goes out whole.
     void invalidate() { renderer.invalidate(); }
 

@@ -53,14 +53,14 @@ std::string difference(const TmuxScreen& meant, const TmuxScreen& got) {
 // The program in GNU screen in a tmux session of its own: screen's sockets in the scratch
 // folder (it wants them private), and no detaching when the tmux around it goes, so that
 // nothing of it outlives the test.
-std::unique_ptr<TmuxSession> inGnuScreen(const ProgramScratch& scratch) {
+std::unique_ptr<TmuxSession> inGnuScreen(const ProgramScratch& scratch, TmuxOptions options = {}) {
     fs::path sockets = scratch.folder / "screens";
     fs::create_directory(sockets);
     chmod(sockets.c_str(), 0700);
     std::ofstream(scratch.folder / "screenrc") << "startup_message off\nautodetach off\n";
     return std::make_unique<TmuxSession>(
         "screen -U -c screenrc ./" + scratch.name,
-        TmuxOptions().workingDirectory(scratch.folder.string()).env("SCREENDIR", sockets.string()));
+        options.workingDirectory(scratch.folder.string()).env("SCREENDIR", sockets.string()));
 }
 
 TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
@@ -84,6 +84,22 @@ TEST(GnuScreen, InsideTmuxEveryCellOfTheDesktopAndADialogHasItsBackground) {
     EXPECT_EQ(background(meant, dialog->first, dialog->second + 2), TmuxColor::indexed(7));
     EXPECT_EQ(difference(meant, got), "") << got.dump() << "meant:\n" << meant.dump();
     inScreen.sendKeys({"M-x"});
+}
+
+// A terminal around screen that sets COLORTERM=truecolor (VTE, konsole, kitty): screen passes
+// it on, and without `truecolor on` drops 24-bit colours, leaving grey on black. The program
+// sends sixteen colours there, which screen shows.
+TEST(GnuScreen, ColorTermPassedOnFromOutsideStillGivesTheSixteenColours) {
+    ProgramScratch scratch(HUEDEMO_PATH);
+    std::unique_ptr<TmuxSession> session =
+        inGnuScreen(scratch, TmuxOptions().env("COLORTERM", "truecolor"));
+    ASSERT_TRUE(session->waitForText(aboutTitle)) << session->capture().dump();
+    EXPECT_TRUE(session->waitFor([](const TmuxScreen& c) {
+        return c.cell(0, 0).bg == TmuxColor::indexed(7) && c.cell(0, 1).fg.kind == TmuxColor::index;
+    })) << "the menu bar light grey, the desktop's pattern in a colour of the sixteen: "
+        << toString(session->capture().cell(0, 1).fg);
+    session->sendKeys({"Enter"});
+    session->sendKeys({"M-x"});
 }
 
 // screen holds Esc back until the next key and sends both at once: Esc then F2 closes the

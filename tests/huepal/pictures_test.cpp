@@ -45,7 +45,7 @@ TEST(AnsiPicture, ColoursAtEachDepthAndANewlineAfterEveryRow) {
     EXPECT_EQ(ansiPicture(screen, TAnsiColours::ansi16), "\x1b[0;93;44mAB\x1b[0m\n");
     EXPECT_EQ(ansiPicture(screen, TAnsiColours::ansi256), "\x1b[0;38;5;227;48;5;19mAB\x1b[0m\n");
     EXPECT_EQ(ansiPicture(screen, TAnsiColours::trueColor),
-              "\x1b[0;38;2;255;255;85;48;2;0;0;170mAB\x1b[0m\n");
+              "\x1b[0;38;2;255;255;85m\x1b[48;2;0;0;170mAB\x1b[0m\n");
     TPictureColours grey = vgaColours();
     grey[14] = 0x646464;
     EXPECT_EQ(ansiPicture(screen, TAnsiColours::ansi16, grey), "\x1b[0;90;44mAB\x1b[0m\n")

@@ -345,7 +345,7 @@ private:
         const TWatchChoice& choice = session.choice;
         view->screen = session.screen;
         view->vision = visions[choice.vision];
-        view->exactColours = display.trueColour();
+        view->exactColours = display.sendsRgb();
         if (view->exactColours) display.setRgbColours(coloursSeenBy(view->vision));
         auto* line = static_cast<TWatchStatusLine*>(statusLine);
         line->setShown({std::string(screenChoices[choice.screen].name),

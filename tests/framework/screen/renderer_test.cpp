@@ -114,7 +114,7 @@ TEST_F(RendererTest, AttributeZeroIsBlackOnBlackInEveryStyle) {
         const char* bytes;
     } cases[] = {
         {TColorStyle::ansi16, "\x1b[0;37;44m\x1b[2J\x1b[H\x1b[30;40m░░\x1b[?25l"},
-        {TColorStyle::trueColor, "\x1b[0;38;2;170;170;170;48;2;0;0;170m\x1b[2J"
+        {TColorStyle::trueColor, "\x1b[0;38;2;170;170;170m\x1b[48;2;0;0;170m\x1b[2J"
                                  "\x1b[H\x1b[38;2;0;0;0;48;2;0;0;0m░░\x1b[?25l"},
         // Invisible on a monochrome adapter: blanks, which the clear has written already.
         {TColorStyle::monochrome, "\x1b[0m\x1b[2J\x1b[?25l"},
@@ -134,7 +134,7 @@ TEST_F(RendererTest, OtherRgbColoursRepaintTheFrameInThem) {
     rgb[1] = 0x102030;
     rgb[14] = 0x405060;
     renderer.setRgbColours(rgb);
-    EXPECT_EQ(render(), "\x1b[0;38;2;170;170;170;48;2;16;32;48m\x1b[2J"
+    EXPECT_EQ(render(), "\x1b[0;38;2;170;170;170m\x1b[48;2;16;32;48m\x1b[2J"
                         "\x1b[H\x1b[38;2;64;80;96mab\x1b[?25l")
         << "the same cells, written whole in the new colours";
     renderer.setRgbColours(rgb);

@@ -50,6 +50,59 @@ TEST(TerminalCaps, StartupModeFromTheTerminal) {
                   e.noColor = "1";
               }),
          smCO80, TColorStyle::ansi16},
+        {"inside GNU screen COLORTERM is not trusted",
+         with(env("screen.xterm-256color", 256),
+              [](auto& e) {
+                  e.colorTerm = "truecolor";
+                  e.screenSession = "1234.pts-0.host";
+              }),
+         smCO80, TColorStyle::ansi16},
+        {"inside tmux it is",
+         with(env("screen-256color", 256),
+              [](auto& e) {
+                  e.colorTerm = "truecolor";
+                  e.tmux = "/tmp/tmux-0/default,1,0";
+              }),
+         smCO80, TColorStyle::trueColor},
+        {"STY from outside tmux, whose TERM is its own",
+         with(env("tmux-256color", 256),
+              [](auto& e) {
+                  e.colorTerm = "truecolor";
+                  e.screenSession = "1234.pts-0.host";
+                  e.tmux = "/tmp/tmux-0/default,1,0";
+              }),
+         smCO80, TColorStyle::trueColor},
+        {"HUEDEMO_COLORS=24bit inside GNU screen",
+         with(env("screen", 8),
+              [](auto& e) {
+                  e.colorDepth = "24bit";
+                  e.screenSession = "1234.pts-0.host";
+              }),
+         smCO80, TColorStyle::trueColor},
+        {"HUEDEMO_COLORS=256 over COLORTERM",
+         with(env("xterm", 8),
+              [](auto& e) {
+                  e.colorDepth = "256";
+                  e.colorTerm = "truecolor";
+              }),
+         smCO80, TColorStyle::color256},
+        {"HUEDEMO_COLORS=16 over COLORTERM",
+         with(env("xterm", 8),
+              [](auto& e) {
+                  e.colorDepth = "16";
+                  e.colorTerm = "truecolor";
+              }),
+         smCO80, TColorStyle::ansi16},
+        {"HUEDEMO_COLORS=16 on the Linux console",
+         with(env("linux", 8), [](auto& e) { e.colorDepth = "16"; }), smCO80,
+         TColorStyle::linuxConsole},
+        {"HUEDEMO_COLORS gives no colours to NO_COLOR",
+         with(env("xterm", 8),
+              [](auto& e) {
+                  e.colorDepth = "24bit";
+                  e.noColor = "1";
+              }),
+         smMono, TColorStyle::monochrome},
         {"unknown adapter value ignored", with(env("xterm", 8), [](auto& e) { e.adapter = "ega"; }),
          smCO80, TColorStyle::ansi16},
     };
