@@ -7,6 +7,7 @@
 #include "framework/menus/statusline.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/streams/streamableclass.h"
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -30,10 +31,18 @@ bool isRegularFile(const char* name) {
 
 } // namespace
 
-// The application reads its menu bar and status line while it is built and cannot run
-// without them, and About and Colors would open nothing without the other two: each is read
-// here once, before anything touches the terminal.
-bool servesTheProgram(TResourceFile& file) {
+// The classes of the objects read from the resource file: the index, the menu bar, the status
+// line, the About box's text and the colour dialog ("ColorDlg") with its parts. Naming their
+// registrations here links their streaming code into every program that reads the file.
+__link(RResourceCollection) __link(RMenuBar) __link(RStatusLine) __link(RColorText) __link(RDialog)
+    __link(RFrame) __link(RButton) __link(RLabel) __link(RScrollBar) __link(RStringCollection)
+        __link(RColorDialog) __link(RMonoSelector) __link(RColorDisplay) __link(RColorSelector)
+            __link(RColorItemList) __link(RColorGroupList)
+
+    // The application reads its menu bar and status line while it is built and cannot run
+    // without them, and About and Colors would open nothing without the other two: each is read
+    // here once, before anything touches the terminal.
+    bool servesTheProgram(TResourceFile& file) {
     return file.count() > 0 && holdsView<TMenuBar>(file, "MenuBar") &&
            holdsView<TStatusLine>(file, "StatusLine") && holdsView<TDialog>(file, "AboutBox") &&
            holdsView<TColorDialog>(file, "ColorDlg");
