@@ -10,7 +10,8 @@ TSeen seen(uchar attr, TAdapter adapter, Vision vision) {
 }
 
 TContrast contrastOf(uchar attr, TAdapter adapter, Vision vision) {
-    if (adapter == TAdapter::mono && (monoEffects(attr) & monoInvisible)) return {attr, 1.0, true};
+    if (adapter == TAdapter::mono && (monoEffects(attr) & monoInvisible))
+        return {attr, 1.0, true, vision};
     const TSeen is = seen(attr, adapter, vision);
-    return {attr, rgbContrastRatio(is.fg, is.bg), is.fg == is.bg};
+    return {attr, rgbContrastRatio(is.fg, is.bg), is.fg == is.bg, vision};
 }

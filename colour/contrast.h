@@ -11,6 +11,7 @@ struct TContrast {
     uchar attr = 0;
     double ratio = 1.0;
     bool invisible = true; // nothing of the text shows
+    Vision vision = Vision::normal; // the vision it was judged for
 };
 
 // What a user of vision sees of attr on adapter: the text's colour, the background's, and the

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    with(clean(), 0, 2, 0x0C),
                    {"--min-ratio", "5", "--vision", "protanopia"},
                    "AllColor 2 Menus / Normal text: low contrast, LightRed on Black (0C), "
-                   "contrast 4.89; try Green on Black (02), contrast 7.29\n",
+                   "contrast 4.89; try LightGray on Black (07), contrast 9.04\n",
                    1},
         TCheckCase{"achromatopsia keeps luminance contrast",
                    with(clean(), 0, 2, 0x0C),
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                    with(clean(), 0, 2, 0x87),
                    {"--min-ratio", "8"},
                    "AllColor 2 Menus / Normal text: low contrast, LightGray on DarkGray (87), "
-                   "contrast 3.21; at best White on DarkGray (8F), contrast 7.46\n",
+                   "contrast 3.21; no foreground on DarkGray reaches 8.00, try LightGray on "
+                   "Black (07), contrast 9.04\n",
                    1},
         TCheckCase{"a bad vision", clean(), {"--vision", "protan"}, "", 2},
         TCheckCase{"a bad adapter", clean(), {"--adapter", "ega"}, "", 2},
@@ -94,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    with(clean(), 3, 62, 0x38),
                    {},
                    "AllOther_3 62 Gray Dialog Box / Disabled cluster items (no item in the colour "
-                   "dialog): low contrast, DarkGray on Cyan (38), contrast 2.60; try Black on "
-                   "Cyan (30), contrast 7.33\n",
+                   "dialog): low contrast (inactive item, judged at 3.00), DarkGray on Cyan "
+                   "(38), contrast 2.60; try Black on Cyan (30), contrast 7.33\n",
                    1},
         TCheckCase{"meant to show nothing", with(clean(), 0, 15, 0x11), {}, "", 0},
         TCheckCase{"a higher minimum",
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    with(clean(), 0, 2, 0xFF),
                    {"--palette=0"},
                    "AllColor 2 Menus / Normal text: invisible, White on White (FF), contrast "
-                   "1.00; try LightBlue on White (F9), contrast 5.09\n",
+                   "1.00; try DarkGray on White (F8), contrast 7.46\n",
                    1},
         TCheckCase{"a bad minimum", clean(), {"--min-ratio", "0.5"}, "", 2},
         TCheckCase{"a bad palette", clean(), {"--palette", "4"}, "", 2}),

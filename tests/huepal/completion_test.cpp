@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "--format\n"},
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
-                       "--adapter\n--baseline\n--format\n--min-ratio\n--palette\n--variant\n--"
-                       "vision\n--help\n"},
+                       "--adapter\n--baseline\n--format\n--inactive-ratio\n--min-ratio\n--"
+                       "palette\n--strict\n--variant\n--vision\n--help\n"},
         CompletionCase{"PaletteNames", "huepal render --palette AllB", "AllBlackWhite\n"},
         CompletionCase{"ScreenNames", "huepal render x.CFG --screen d", "dialogs\n"},
         CompletionCase{"Formats", "huepal render --format ''", "svg\nhtml\nansi\ncells\n"},

@@ -1,5 +1,16 @@
 #include "tools/huepal/arguments.h"
 #include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+// Options that take no value: given or not.
+constexpr std::array<std::string_view, 2> flagOptions = {"--strict", "--dry-run"};
+
+bool isFlag(const std::string& name) {
+    return std::find(flagOptions.begin(), flagOptions.end(), name) != flagOptions.end();
+}
+} // namespace
 
 std::optional<std::string> TArguments::option(const std::string& name) const {
     auto found = options.find(name);
@@ -33,7 +44,10 @@ TArguments readArguments(const std::vector<std::string>& args,
         }
         if (std::find(allowed.begin(), allowed.end(), arg) == allowed.end())
             throw TUsageError("unknown option '" + arg + "'");
-        if (!value) {
+        if (isFlag(arg)) {
+            if (value) throw TUsageError("option '" + arg + "' takes no value");
+            value = "";
+        } else if (!value) {
             if (i + 1 == args.size()) throw TUsageError("option '" + arg + "' needs a value");
             value = args[++i];
         }

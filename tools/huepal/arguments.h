@@ -21,8 +21,8 @@ struct TArguments {
 };
 
 // Reads args as files and the options in allowed, each followed by its value ("--size 80x25"
-// or "--size=80x25"); "--help" or "-h" asks for help; after "--" every argument is a file. Throws
-// TUsageError for an unknown or repeated option, a missing value, or a number of files outside
-// minFiles to maxFiles.
+// or "--size=80x25"), but --strict and --dry-run, which take none; "--help" or "-h" asks for help;
+// after "--" every argument is a file. Throws TUsageError for an unknown or repeated option, a
+// missing value, or a number of files outside minFiles to maxFiles.
 TArguments readArguments(const std::vector<std::string>& args,
                          const std::vector<std::string>& allowed, size_t minFiles, size_t maxFiles);

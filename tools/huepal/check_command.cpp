@@ -1,4 +1,5 @@
 #include "tools/huepal/check_baseline.h"
+#include "tools/huepal/check_options.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/contrast_check.h"
 #include "tools/huepal/input_files.h"
@@ -9,30 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-double minRatioOption(const TArguments& arguments) {
-    const std::string text = arguments.option("--min-ratio").value_or("3.0");
-    char* end = nullptr;
-    const double ratio = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(ratio >= 1.0 && ratio <= 21.0))
-        throw TUsageError("--min-ratio takes a contrast ratio from 1 to 21, not '" + text + "'");
-    return ratio;
-}
-
-TCheckSettings checkSettingsOf(const TArguments& arguments) {
-    TCheckSettings settings;
-    settings.minRatio = minRatioOption(arguments);
-    if (arguments.option("--adapter")) settings.adapter = adapterOption(arguments);
-    settings.vision = visionOption(arguments);
-    return settings;
-}
-
-bool wantsJson(const TArguments& arguments) {
-    const std::string format = arguments.option("--format").value_or("text");
-    if (format != "text" && format != "json")
-        throw TUsageError("--format takes text or json, not '" + format + "'");
-    return format == "json";
-}
 
 std::set<TFindingKey> baselineOf(const std::string& path) {
     std::set<TFindingKey> findings;
@@ -75,7 +52,7 @@ int runCheck(const TArguments& arguments) {
         std::fputs(describeAsJson(found, names, settings).c_str(), stdout);
     } else {
         for (const TUnreadableEntry& entry : found)
-            std::printf("%s\n", describe(entry, names).c_str());
+            std::printf("%s\n", describe(entry, names, settings).c_str());
     }
     return found.empty() ? 0 : 1;
 }
@@ -85,8 +62,9 @@ int runCheck(const TArguments& arguments) {
 const TCommand checkCommand = {
     "check",
     "list the palette entries whose text would be unreadable",
-    "usage: huepal check [CFG] [--palette N] [--min-ratio R] [--adapter color|bw|mono]\n"
-    "                    [--vision V] [--baseline FILE] [--format text|json] [--variant x]\n"
+    "usage: huepal check [CFG] [--palette N] [--min-ratio R] [--inactive-ratio R] [--strict]\n"
+    "                    [--adapter color|bw|mono] [--vision V[,V...]] [--baseline FILE]\n"
+    "                    [--format text|json] [--variant x]\n"
     "\n"
     "Lists every entry of the palettes of CFG (a configuration file or its text form, - for\n"
     "standard input; without CFG the program's own configuration file, else the built-in\n"
@@ -96,27 +74,27 @@ const TCommand checkCommand = {
     "black, underline and reverse only. Without --adapter each palette is judged on the\n"
     "adapter that chooses it: AllBlackWhite black-and-white, AllMonochrome monochrome,\n"
     "AllColor and AllOther_3 colour. Each line names the palette, the entry, its group and\n"
-    "item, the colours and the ratio, and suggests the nearest foreground on the same\n"
-    "background that reaches R (or the most readable one, \"at best\").\n"
-    "Entries that no view draws text with are left out.\n"
+    "item, the colours and the ratio, and suggests what huepal fix writes: the foreground\n"
+    "nearest to the old one (CIELAB colour difference) on the same background that reaches R\n"
+    "under every vision asked for; where none does, the nearest pair with another\n"
+    "background; where nothing does, it says so. Entries that no view draws text with are\n"
+    "left out.\n"
     "\n"
-    "  --palette N        only palette N: 0-3 or its name\n"
-    "  --min-ratio R      the lowest readable contrast ratio, 1 to 21 (default 3.0)\n"
-    "  --adapter A        judge every palette on adapter A: color, bw or mono\n"
-    "  --vision V         as a user with colour vision V sees the colours: normal (the\n"
-    "                     default), protanopia, deuteranopia, tritanopia or achromatopsia\n"
+    "  --palette N        only palette N: 0-3 or its name\n" HUEPAL_CHECK_OPTIONS_HELP
     "  --baseline FILE    what an earlier check printed (text or JSON; - for standard input):\n"
     "                     the findings listed there pass, only new ones are printed and fail\n"
     "  --format F         text (the default) or json: one document with the settings and,\n"
     "                     for each finding, palette, entry, group, item, adapter, colours,\n"
-    "                     foreground, background, byte, shown, ratio, reason and suggestion\n"
+    "                     foreground, background, byte, shown, ratio, reason, role,\n"
+    "                     requiredRatio and suggestion\n"
     "  --variant x        the entries and names of huedemox\n"
     "\n"
     "huepal check CFG > baseline records the findings of today; huepal check CFG --baseline\n"
     "baseline then fails only for new ones.\n"
     "\n"
     "Exit code: 0 nothing (new) found, 1 entries found, 2 a usage or file error.\n",
-    {"--palette", "--min-ratio", "--adapter", "--vision", "--baseline", "--format", "--variant"},
+    {"--palette", "--min-ratio", "--inactive-ratio", "--strict", "--adapter", "--vision",
+     "--baseline", "--format", "--variant"},
     0,
     1,
     runCheck,

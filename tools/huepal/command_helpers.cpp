@@ -5,6 +5,7 @@
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -42,6 +43,27 @@ Vision visionOption(const TArguments& arguments) {
     if (!name) return Vision::normal;
     if (auto vision = visionNamed(*name)) return *vision;
     throw TUsageError("--vision takes " + std::string(visionWords()) + ", not '" + *name + "'");
+}
+
+std::vector<Vision> visionsOption(const TArguments& arguments) {
+    const auto names = arguments.option("--vision");
+    if (!names) return {Vision::normal};
+    if (*names == "all")
+        return {Vision::normal, Vision::protanopia, Vision::deuteranopia, Vision::tritanopia,
+                Vision::achromatopsia};
+    std::vector<Vision> visions;
+    for (size_t at = 0; at <= names->size();) {
+        const size_t comma = std::min(names->find(',', at), names->size());
+        const std::string name = names->substr(at, comma - at);
+        const auto vision = visionNamed(name);
+        if (!vision)
+            throw TUsageError("--vision takes " + std::string(visionWords()) +
+                              ", several joined by commas, or all; not '" + *names + "'");
+        if (std::find(visions.begin(), visions.end(), *vision) == visions.end())
+            visions.push_back(*vision);
+        at = comma + 1;
+    }
+    return visions;
 }
 
 std::string shownOnStderr(std::string_view text) {

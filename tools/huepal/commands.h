@@ -27,5 +27,8 @@ TConfiguration configurationOrBuiltIn(const TArguments& arguments);
 std::optional<short> paletteOption(const TArguments& arguments);
 // The vision that --vision names, normal without it; throws TUsageError for another word.
 Vision visionOption(const TArguments& arguments);
+// The visions that --vision names, one or several joined by commas ("all" for every one),
+// normal without it; throws TUsageError for another word.
+std::vector<Vision> visionsOption(const TArguments& arguments);
 // text as huepal writes it on standard error: visibleText for what the user's locale reads.
 std::string shownOnStderr(std::string_view text);

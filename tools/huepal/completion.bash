@@ -39,12 +39,12 @@ _huepal() {
         --selector) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3 -1" ;;
         --size) values="80x25 80x50" ;;
         --adapter) values="color bw mono" ;;
-        --vision) values="normal protanopia deuteranopia tritanopia achromatopsia" ;;
+        --vision) values="normal protanopia deuteranopia tritanopia achromatopsia all" ;;
         --colors) values="16 256 24bit" ;;
         --focus) values="groups items" ;;
         --variant) values="x huedemo" ;;
         --menu) values="system Demo Windows Options" ;;
-        --min-ratio | --group | --item) return ;;
+        --min-ratio | --inactive-ratio | --group | --item) return ;;
         --baseline | -o)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")

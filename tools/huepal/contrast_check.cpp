@@ -3,8 +3,10 @@
 #include "colour/palette_names.h"
 #include "colour/variant.h"
 #include "framework/screen/screen.h"
+#include "tools/huepal/repair_choice.h"
 #include "tools/huepal/screen_options.h"
 #include "tools/huepal/screen_runs.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -39,46 +41,6 @@ constexpr TUnofferedEntry unofferedEntries[] = {
     {126, 125, "Disabled cluster items (no item in the colour dialog)"},
 };
 
-// The foregrounds a suggestion may take: on a monochrome adapter the ones that differ in
-// their look (normal, bold, underline, bold underline, and black for reverse), else all 16.
-std::vector<int> candidateForegrounds(TAdapter adapter) {
-    if (adapter == TAdapter::mono) return {7, 15, 1, 9, 0};
-    std::vector<int> all;
-    for (int c = 0; c < 16; ++c)
-        all.push_back(c);
-    return all;
-}
-
-// A change of underline or reverse weighs more than any change of colour.
-constexpr double effectChangeWeight = 1e6;
-
-std::pair<TContrast, bool> suggestionFor(uchar attr, TAdapter adapter,
-                                         const TCheckSettings& settings) {
-    const TSeen was = seen(attr, adapter, settings.vision);
-    std::optional<TContrast> nearest, best;
-    double nearestDistance = 0;
-    for (int fg : candidateForegrounds(adapter)) {
-        const uchar candidate = uchar((attr & 0xF0) | fg);
-        if (candidate == attr) continue;
-        const TContrast contrast = contrastOf(candidate, adapter, settings.vision);
-        if (contrast.invisible) continue;
-        if (!best || contrast.ratio > best->ratio) best = contrast;
-        if (contrast.ratio < settings.minRatio) continue;
-        const TSeen is = seen(candidate, adapter, settings.vision);
-        // Of the colours a grey adapter shows alike, the grey itself is the one to write.
-        const double distance =
-            double(colourDistance(was.fg, is.fg)) +
-            (was.effects != is.effects ? effectChangeWeight : 0) +
-            (adapter == TAdapter::bw && greyAttribute(candidate) != candidate ? 0.5 : 0);
-        if (!nearest || distance < nearestDistance) {
-            nearest = contrast;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest) return {*nearest, true};
-    return {best.value_or(TContrast{}), false};
-}
-
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
@@ -96,6 +58,12 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
+// The vision that reads the colours worst, where several are judged.
+std::string jsonVision(const TContrast& contrast, const TCheckSettings& settings) {
+    if (settings.visions.size() < 2) return "";
+    return ", \"worstVision\": " + jsonString(visionName(contrast.vision));
+}
+
 std::string jsonContrast(const TContrast& contrast, TAdapter adapter) {
     return "\"colours\": " + jsonString(coloursOnly(contrast.attr)) +
            ", \"foreground\": " + jsonString(colourName(foregroundOf(contrast.attr))) +
@@ -105,7 +73,8 @@ std::string jsonContrast(const TContrast& contrast, TAdapter adapter) {
            ", \"ratio\": " + ratioText(contrast.ratio);
 }
 
-std::string jsonFinding(const TUnreadableEntry& entry, const TEntryNames& names) {
+std::string jsonFinding(const TUnreadableEntry& entry, const TEntryNames& names,
+                        const TCheckSettings& settings) {
     const std::string& name = names[size_t(entry.index)];
     const size_t slash = name.find(" / ");
     const std::string group = slash == std::string::npos ? name : name.substr(0, slash);
@@ -114,10 +83,13 @@ std::string jsonFinding(const TUnreadableEntry& entry, const TEntryNames& names)
            ", \"entry\": " + std::to_string(entry.index) + ", \"group\": " + jsonString(group) +
            ", \"item\": " + jsonString(item) +
            ", \"adapter\": " + jsonString(adapterName(entry.adapter)) + ", " +
-           jsonContrast(entry.found, entry.adapter) +
+           jsonContrast(entry.found, entry.adapter) + jsonVision(entry.found, settings) +
            ", \"reason\": " + jsonString(entry.found.invisible ? "invisible" : "low contrast") +
-           ", \"suggestion\": {" + jsonContrast(entry.suggestion, entry.adapter) +
-           ", \"meetsRatio\": " + (entry.meetsRatio ? "true" : "false") + "}}";
+           ", \"role\": " + jsonString(roleName(entry.role)) +
+           ", \"requiredRatio\": " + ratioText(entry.required) + ", \"suggestion\": {" +
+           jsonContrast(entry.suggestion, entry.adapter) + jsonVision(entry.suggestion, settings) +
+           ", \"meetsRatio\": " + (entry.meetsRatio ? "true" : "false") +
+           ", \"changesBackground\": " + (entry.changesBackground ? "true" : "false") + "}}";
 }
 
 } // namespace
@@ -127,6 +99,22 @@ TAdapter judgingAdapter(short palette, const TCheckSettings& settings) {
     if (palette == 1) return TAdapter::bw;
     if (palette == 2) return TAdapter::mono;
     return TAdapter::color;
+}
+
+double requiredRatio(int index, const TCheckSettings& settings) {
+    if (settings.strict || roleOf(index) == TEntryRole::text) return settings.minRatio;
+    return std::min(settings.minRatio, settings.inactiveRatio);
+}
+
+TContrast worstContrastOf(uchar attr, TAdapter adapter, const std::vector<Vision>& visions) {
+    std::optional<TContrast> worst;
+    for (Vision vision : visions) {
+        const TContrast contrast = contrastOf(attr, adapter, vision);
+        if (!worst || (contrast.invisible && !worst->invisible) ||
+            (contrast.invisible == worst->invisible && contrast.ratio < worst->ratio))
+            worst = contrast;
+    }
+    return worst.value_or(contrastOf(attr, adapter, Vision::normal));
 }
 
 std::string_view meantToShowNothing(int index) {
@@ -148,12 +136,18 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
         for (int index = 1; index <= applicationPaletteLength; ++index) {
             if (!meantToShowNothing(index).empty()) continue;
             const uchar attr = configuration.palettes[size_t(k)][size_t(index - 1)];
-            const TContrast contrast = contrastOf(attr, adapter, settings.vision);
-            if (!contrast.invisible && contrast.ratio >= settings.minRatio) continue;
-            const auto [suggestion, meets] = suggestionFor(attr, adapter, settings);
-            found.push_back({k, index, adapter, contrast, suggestion, meets});
+            const double required = requiredRatio(index, settings);
+            const TContrast contrast = worstContrastOf(attr, adapter, settings.visions);
+            if (!contrast.invisible && contrast.ratio >= required) continue;
+            const TRepair repair = repairFor(attr, adapter, required, settings.visions);
+            found.push_back({k, index, adapter, roleOf(index), required, contrast, repair.result,
+                             repair.meetsRatio, repair.changesBackground});
         }
     }
+    // Text first; inactive items and decorative cells, judged at their own ratio, after it.
+    std::stable_partition(found.begin(), found.end(), [](const TUnreadableEntry& entry) {
+        return entry.role == TEntryRole::text;
+    });
     return found;
 }
 
@@ -167,23 +161,47 @@ TEntryNames reportedEntryNames(TEntryNames names) {
     return names;
 }
 
-std::string describe(const TUnreadableEntry& entry, const TEntryNames& names) {
+std::string describeRatio(const TContrast& contrast, const TCheckSettings& settings) {
+    std::string text = ratioText(contrast.ratio);
+    if (settings.visions.size() > 1) text += " under " + std::string(visionName(contrast.vision));
+    return text;
+}
+
+std::string visionsText(const std::vector<Vision>& visions) {
+    std::string text;
+    for (Vision vision : visions)
+        text += std::string(text.empty() ? "" : ",") + std::string(visionName(vision));
+    return text;
+}
+
+std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
+                     const TCheckSettings& settings) {
+    const std::string_view role = entry.role == TEntryRole::inactive     ? " (inactive item"
+                                  : entry.role == TEntryRole::decorative ? " (decorative cell"
+                                                                         : "";
     std::string text = describeEntry(entry.palette, entry.index, names) + ": " +
-                       (entry.found.invisible ? "invisible, " : "low contrast, ") +
-                       describeShown(entry.found.attr, entry.adapter) + ", contrast " +
-                       ratioText(entry.found.ratio);
-    if (entry.suggestion.invisible) return text;
-    return text + (entry.meetsRatio ? "; try " : "; at best ") +
+                       (entry.found.invisible ? "invisible" : "low contrast") + std::string(role) +
+                       (role.empty() ? "" : ", judged at " + ratioText(entry.required) + ")") +
+                       ", " + describeShown(entry.found.attr, entry.adapter) + ", contrast " +
+                       describeRatio(entry.found, settings);
+    if (!entry.meetsRatio)
+        return text + "; nothing on this adapter reaches " + ratioText(entry.required);
+    return text +
+           (entry.changesBackground
+                ? "; no foreground on " + std::string(colourName(backgroundOf(entry.found.attr))) +
+                      " reaches " + ratioText(entry.required) + ", try "
+                : "; try ") +
            describeShown(entry.suggestion.attr, entry.adapter) + ", contrast " +
-           ratioText(entry.suggestion.ratio);
+           describeRatio(entry.suggestion, settings);
 }
 
 std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
                            const TCheckSettings& settings) {
-    std::string text = "{\"minRatio\": " + ratioText(settings.minRatio) +
-                       ", \"vision\": " + jsonString(visionName(settings.vision)) +
+    std::string text = "{\"minRatio\": " + ratioText(settings.minRatio) + ", \"inactiveRatio\": " +
+                       ratioText(settings.strict ? settings.minRatio : settings.inactiveRatio) +
+                       ", \"vision\": " + jsonString(visionsText(settings.visions)) +
                        ", \"findings\": [";
     for (size_t k = 0; k < entries.size(); ++k)
-        text += std::string(k ? "," : "") + "\n  " + jsonFinding(entries[k], names);
+        text += std::string(k ? "," : "") + "\n  " + jsonFinding(entries[k], names, settings);
     return text + (entries.empty() ? "]}\n" : "\n]}\n");
 }

@@ -4,6 +4,7 @@
 #include "colour/vision.h"
 #include "persist/configuration_record.h"
 #include "tools/huepal/entry_names.h"
+#include "tools/huepal/entry_roles.h"
 #include "tools/huepal/screen_capture.h"
 #include <optional>
 #include <string>
@@ -15,26 +16,39 @@
 // user of a colour vision. A colour adapter shows the VGA colours, a black-and-white one their
 // greys, a monochrome one effects only: normal and bold text on black, underline, reverse.
 
+// Inactive items and decorative cells may look faint (as WCAG exempts them): they are judged
+// at inactiveRatio, or at minRatio where that is lower, unless strict.
 struct TCheckSettings {
     double minRatio = 3.0;
+    double inactiveRatio = 3.0;
+    bool strict = false;
     std::optional<TAdapter> adapter; // empty: each palette on the adapter that chooses it
-    Vision vision = Vision::normal;
+    std::vector<Vision> visions = {Vision::normal}; // every one of them must read the text
 };
+
+// The ratio that entry index must reach.
+double requiredRatio(int index, const TCheckSettings& settings);
 
 struct TUnreadableEntry {
     short palette;
     int index;
     TAdapter adapter; // the adapter it was judged on
+    TEntryRole role;
+    double required; // the ratio it was judged at
     TContrast found;
-    // The nearest foreground on the same background that is readable, or the most readable
-    // one when none reaches the minimum (meetsRatio false).
+    // What to write instead (repairFor): readable under every vision, or, when nothing is
+    // (meetsRatio false), the colours found.
     TContrast suggestion;
     bool meetsRatio;
+    bool changesBackground; // no foreground on the background reaches the ratio
 };
 
 // The adapter palette is judged on: the settings' one, or the one that chooses the palette
 // (AllBlackWhite black-and-white, AllMonochrome monochrome, the others colour).
 TAdapter judgingAdapter(short palette, const TCheckSettings& settings);
+
+// How readable attr is to the user of visions who reads it worst.
+TContrast worstContrastOf(uchar attr, TAdapter adapter, const std::vector<Vision>& visions);
 
 // Why no view of this variant shows text in entry index, or empty when views do.
 std::string_view meantToShowNothing(int index);
@@ -48,9 +62,15 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
 // names with a name for the entries that are drawn but that the colour dialog does not offer.
 TEntryNames reportedEntryNames(TEntryNames names);
 
-// "AllColor 6 Menus / Selected disabled: low contrast, DarkGray on Blue (18), contrast 1.78;
-// try LightGray on Blue (17), contrast 5.02"; the entry number alone without a name.
-std::string describe(const TUnreadableEntry& entry, const TEntryNames& names);
+// "AllColor 4 Menus / Shortcut key: low contrast, Brown on LightGray (76), contrast 2.26;
+// try Red on LightGray (74), contrast 3.34"; the entry number alone without a name.
+std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
+                     const TCheckSettings& settings);
 // The findings as one JSON document, one finding a line.
 std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
                            const TCheckSettings& settings);
+
+// "1.78", or "3.68 under deuteranopia" where several visions are judged.
+std::string describeRatio(const TContrast& contrast, const TCheckSettings& settings);
+// The visions by name, joined by commas: "normal,deuteranopia".
+std::string visionsText(const std::vector<Vision>& visions);

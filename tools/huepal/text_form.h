@@ -21,8 +21,9 @@
 std::string writeTextForm(const TConfiguration& configuration, const TEntryNames& names);
 
 // Reads a text form: every entry of every palette, the screen mode and the selector exactly
-// once, in any order; the colour names must give the byte where both are given. The group and item names are for
-// the reader and are not checked. False with the faults in errors, configuration unchanged.
+// once, in any order; the colour names must give the byte where both are given. The group and item
+// names are for the reader and are not checked. False with the faults in errors, configuration
+// unchanged.
 bool readTextForm(std::string_view text, TConfiguration& configuration, TLineErrors& errors);
 
 // Whether mode is a screen mode the programs save: 0002, 0003 or 0007, the first two also

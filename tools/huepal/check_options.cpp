@@ -1,0 +1,42 @@
+#include "tools/huepal/check_options.h"
+#include "tools/huepal/commands.h"
+#include "tools/huepal/screen_options.h"
+#include <cstdlib>
+
+namespace {
+
+double ratioOption(const TArguments& arguments, const std::string& name, double fallback) {
+    const auto given = arguments.option(name);
+    if (!given) return fallback;
+    char* end = nullptr;
+    const double ratio = std::strtod(given->c_str(), &end);
+    if (given->empty() || *end != '\0' || !(ratio >= 1.0 && ratio <= 21.0))
+        throw TUsageError(name + " takes a contrast ratio from 1 to 21, not '" + *given + "'");
+    return ratio;
+}
+
+} // namespace
+
+TCheckSettings checkSettingsOf(const TArguments& arguments) {
+    TCheckSettings settings;
+    settings.minRatio = ratioOption(arguments, "--min-ratio", settings.minRatio);
+    settings.inactiveRatio = ratioOption(arguments, "--inactive-ratio", settings.inactiveRatio);
+    settings.strict = arguments.option("--strict").has_value();
+    if (settings.strict && arguments.option("--inactive-ratio"))
+        throw TUsageError("--strict judges every entry at --min-ratio: --inactive-ratio has "
+                          "nothing to do with it");
+    if (arguments.option("--adapter")) settings.adapter = adapterOption(arguments);
+    settings.visions = visionsOption(arguments);
+    return settings;
+}
+
+std::vector<std::string> checkOptionNames() {
+    return {"--min-ratio", "--inactive-ratio", "--strict", "--adapter", "--vision"};
+}
+
+bool wantsJson(const TArguments& arguments) {
+    const std::string format = arguments.option("--format").value_or("text");
+    if (format != "text" && format != "json")
+        throw TUsageError("--format takes text or json, not '" + format + "'");
+    return format == "json";
+}

@@ -1,0 +1,75 @@
+#include "tools/huepal/entry_roles.h"
+#include "colour/variant.h"
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Entry 1 of each dialog palette: gray, blue and cyan dialog boxes.
+constexpr std::array<int, 3> dialogBases = {32, 64, 96};
+// The dialog palette's own numbers (1-32), the base's entry being 1.
+constexpr int frameActive = 2, normalLabel = 7, selectedLabel = 8, labelShortcut = 9,
+              normalButton = 10, defaultButton = 11, selectedButton = 12, disabledButton = 13,
+              buttonShortcut = 14, buttonShadow = 15, clusterNormal = 16, clusterSelected = 17,
+              clusterShortcut = 18, inputNormal = 19, listNormal = 26, disabledCluster = 31;
+
+int entryOf(int base, int dialogColour) {
+    return base + dialogColour - 1;
+}
+
+constexpr std::array<int, 2> inactiveMenuEntries = {3, 6}; // disabled text, selected disabled
+
+// huedemox: default button, selected button, selected label shortcuts, three per dialog.
+constexpr int firstExtendedShortcut = 136;
+
+} // namespace
+
+TEntryRole roleOf(int index) {
+    if (std::find(inactiveMenuEntries.begin(), inactiveMenuEntries.end(), index) !=
+        inactiveMenuEntries.end())
+        return TEntryRole::inactive;
+    for (int base : dialogBases) {
+        if (index == entryOf(base, disabledButton) || index == entryOf(base, disabledCluster))
+            return TEntryRole::inactive;
+        if (index == entryOf(base, buttonShadow)) return TEntryRole::decorative;
+    }
+    return TEntryRole::text;
+}
+
+std::string_view roleName(TEntryRole role) {
+    switch (role) {
+    case TEntryRole::inactive:
+        return "inactive";
+    case TEntryRole::decorative:
+        return "decorative";
+    case TEntryRole::text:
+        break;
+    }
+    return "text";
+}
+
+std::vector<TShortcutPair> shortcutPairs() {
+    std::vector<TShortcutPair> pairs = {{4, 2}, {7, 5}}; // the menus
+    for (size_t k = 0; k < dialogBases.size(); ++k) {
+        const int base = dialogBases[k];
+        const auto at = [base](int colour) { return entryOf(base, colour); };
+        const int extended = firstExtendedShortcut + 3 * int(k);
+        const bool own = extendedVariant();
+        pairs.push_back({at(labelShortcut), at(normalLabel)});
+        pairs.push_back({own ? extended + 2 : at(labelShortcut), at(selectedLabel)});
+        pairs.push_back({at(buttonShortcut), at(normalButton)});
+        pairs.push_back({own ? extended : at(buttonShortcut), at(defaultButton)});
+        pairs.push_back({own ? extended + 1 : at(buttonShortcut), at(selectedButton)});
+        pairs.push_back({at(clusterShortcut), at(clusterNormal)});
+        pairs.push_back({at(clusterShortcut), at(clusterSelected)});
+    }
+    return pairs;
+}
+
+std::vector<TAreaPair> areaPairs() {
+    std::vector<TAreaPair> pairs;
+    for (int base : dialogBases)
+        for (int control : {normalButton, clusterNormal, inputNormal, listNormal})
+            pairs.push_back({entryOf(base, control), entryOf(base, frameActive)});
+    return pairs;
+}

@@ -1,0 +1,75 @@
+#include "tools/huepal/repair_choice.h"
+#include "colour/colour_names.h"
+#include "tools/huepal/perceptual_distance.h"
+#include "tools/huepal/screen_runs.h"
+
+namespace {
+
+// A change of underline or reverse weighs more than any change of colour.
+constexpr double effectChangeWeight = 1e6;
+
+// How far the look of to lies from the look of from, for a user of normal vision.
+double lookDistance(uchar from, uchar to, TAdapter adapter) {
+    const TSeen was = seen(from, adapter, Vision::normal);
+    const TSeen is = seen(to, adapter, Vision::normal);
+    // Of the colours a grey adapter shows alike, the grey itself is the one to write.
+    return deltaE(was.fg, is.fg) + deltaE(was.bg, is.bg) +
+           (was.effects != is.effects ? effectChangeWeight : 0) +
+           (adapter == TAdapter::bw && greyAttribute(to) != to ? 0.5 : 0);
+}
+
+// The foregrounds a repair may take: on a monochrome adapter the ones that differ in their
+// look (normal, bold, underline, bold underline, and black for reverse), else all 16.
+std::vector<int> candidateForegrounds(TAdapter adapter) {
+    if (adapter == TAdapter::mono) return {7, 15, 1, 9, 0};
+    std::vector<int> all;
+    for (int c = 0; c < 16; ++c)
+        all.push_back(c);
+    return all;
+}
+
+std::vector<int> candidateBackgrounds(TAdapter adapter) {
+    if (adapter == TAdapter::mono) return {0, 7};
+    return candidateForegrounds(adapter);
+}
+
+struct TNearest {
+    std::optional<TContrast> contrast;
+    double distance = 0;
+
+    void offer(const TContrast& candidate, double candidateDistance) {
+        if (contrast && candidateDistance >= distance) return;
+        contrast = candidate;
+        distance = candidateDistance;
+    }
+};
+
+void offerForegrounds(TNearest& nearest, int bg, uchar attr, TAdapter adapter, double ratio,
+                      const std::vector<Vision>& visions) {
+    for (int fg : candidateForegrounds(adapter)) {
+        const uchar candidate = attribute(fg, bg);
+        if (candidate == attr) continue;
+        const TContrast contrast = worstContrastOf(candidate, adapter, visions);
+        if (contrast.invisible || contrast.ratio < ratio) continue;
+        nearest.offer(contrast, lookDistance(attr, candidate, adapter));
+    }
+}
+
+} // namespace
+
+std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
+                                      const std::vector<Vision>& visions) {
+    TNearest nearest;
+    offerForegrounds(nearest, bg, attr, adapter, ratio, visions);
+    return nearest.contrast;
+}
+
+TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions) {
+    if (auto kept = foregroundOn(backgroundOf(attr), attr, adapter, ratio, visions))
+        return {*kept, true, false};
+    TNearest nearest;
+    for (int bg : candidateBackgrounds(adapter))
+        if (bg != backgroundOf(attr)) offerForegrounds(nearest, bg, attr, adapter, ratio, visions);
+    if (nearest.contrast) return {*nearest.contrast, true, true};
+    return {worstContrastOf(attr, adapter, visions), false, false};
+}
