@@ -500,8 +500,9 @@ TScreenBuffer& TView::screen() const {
     return root->ownScreen ? *root->ownScreen : TScreen::buffer;
 }
 
-void TView::setScreen(std::unique_ptr<TScreenBuffer> screen) {
-    ownScreen = std::move(screen);
+std::unique_ptr<TScreenBuffer> TView::setScreen(std::unique_ptr<TScreenBuffer> screen) {
+    std::swap(ownScreen, screen);
+    return screen;
 }
 
 void TView::setCursor(int x, int y) {

@@ -76,8 +76,8 @@ public:
     // or the program's (TScreen::buffer) when the root has none.
     TScreenBuffer& screen() const;
     // Gives this view, as the root of a view tree, a screen of its own, which it owns from now
-    // on (null: the program's again).
-    void setScreen(std::unique_ptr<TScreenBuffer> screen);
+    // on (null: the program's again); returns the screen of its own it had, if any.
+    std::unique_ptr<TScreenBuffer> setScreen(std::unique_ptr<TScreenBuffer> screen);
 
     // Cursor.
     void blockCursor();
