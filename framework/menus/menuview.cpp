@@ -325,7 +325,14 @@ ushort TMenuView::execute() {
         if (wantsOpen && current != nullptr && current->isSubMenu() && current->subMenu) {
             bool boxEscaped = false;
             loop.result = openSubMenu(boxEscaped);
-            if (boxEscaped) loop.autoSelect = false;
+            if (boxEscaped && isBar()) {
+                // One Esc leaves the menu altogether, as a click outside it does.
+                escaped = true;
+                action = Action::leave;
+                clearEvent(event);
+            } else if (boxEscaped) {
+                loop.autoSelect = false; // back one level, to the box the submenu hangs from
+            }
         } else if (action == Action::select && current != nullptr && !current->isSubMenu()) {
             loop.result = current->command;
         }

@@ -383,13 +383,9 @@ TEST_P(ViewsDemo, MessageBoxesFromTheMenus) {
     expectText("About...", "F10 through the status line, Enter opens the first menu");
     s().sendKeys({"Escape"});
     expectGone("About...", "the box closed");
-    EXPECT_TRUE(s().waitFor([&](const TmuxScreen& sc) { return barSelected(sc); }))
-        << "Esc in the box returns to the bar\n"
-        << s().capture().dump();
-    s().sendKeys({"Escape"});
     // Until the program has taken the Esc, a key sent behind it would read as Alt+key.
     EXPECT_TRUE(s().waitFor([&](const TmuxScreen& sc) { return !barSelected(sc); }))
-        << "a second Esc leaves the bar\n"
+        << "one Esc in the box leaves the bar with it\n"
         << s().capture().dump();
     s().sendKeys({"F3"});
     expectActiveFrame(Box{4, 3, 43, 14}, "the bar left, keys reach the program");

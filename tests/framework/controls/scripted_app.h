@@ -49,7 +49,9 @@ public:
                 *new TMenuItem("~Q~uit", cmQuit, kbAltX, hcNoContext, "Alt+X") +
                 *new TSubMenu("~W~indows", kbAltW) +
                 *new TMenuItem("~Z~oom", cmZoom, kbF5, hcNoContext, "F5") +
-                *new TMenuItem("~T~ile", cmTile, kbNoKey));
+                *new TMenuItem("~T~ile", cmTile, kbNoKey) +
+                *new TMenuItem("~A~rrange", kbNoKey,
+                               new TMenu(*new TMenuItem("~O~ther", cmTestOther, kbNoKey))));
     }
 
     // Help contexts 0-9: an invisible F10, "Alt+X Exit", "F1 Help"; from 10: "F9 Other".

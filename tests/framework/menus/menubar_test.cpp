@@ -34,17 +34,34 @@ TEST_F(MenuBarTest, F10ThroughTheStatusLineActivatesTheBarWithoutOpeningAMenu) {
     });
     thenAtIdle([&] {
         EXPECT_TRUE(demoBoxOpen());
-        term.key(kbEsc); // closes the box; the bar stays active
+        term.key(kbEsc); // closes the box and leaves the bar with it
+    });
+    run();
+    EXPECT_FALSE(menuActive());
+    EXPECT_FALSE(demoBoxOpen());
+    EXPECT_EQ(MemoryTerminal::attrAt(5, 0), appShortcut) << "nothing highlighted once left";
+    EXPECT_TRUE(app.commands.empty());
+}
+
+// Esc in a submenu of a box goes back one level, to the box; Esc there leaves the menu.
+TEST_F(MenuBarTest, EscInASubmenuGoesBackToItsBoxAndInABoxLeavesTheMenu) {
+    term.key(kbAltW);
+    thenAtIdle([&] { term.key('a'); });
+    thenAtIdle([&] {
+        EXPECT_TRUE(contains(row(6), "Other")) << "the Arrange submenu is open";
+        term.key(kbEsc);
     });
     thenAtIdle([&] {
+        EXPECT_FALSE(contains(row(6), "Other"));
+        EXPECT_TRUE(contains(row(2), "Zoom")) << "the Windows box stays open";
+        EXPECT_EQ(MemoryTerminal::attrAt(13, 4), appSelected) << "Arrange still current";
         EXPECT_TRUE(menuActive());
-        EXPECT_FALSE(demoBoxOpen());
-        EXPECT_EQ(MemoryTerminal::attrAt(4, 0), appSelected);
         term.key(kbEsc);
     });
     run();
     EXPECT_FALSE(menuActive());
-    EXPECT_EQ(MemoryTerminal::attrAt(5, 0), appShortcut) << "nothing highlighted once left";
+    EXPECT_FALSE(contains(row(2), "Zoom"));
+    EXPECT_EQ(MemoryTerminal::attrAt(12, 0), appNormal) << "the title no longer highlighted";
     EXPECT_TRUE(app.commands.empty());
 }
 
