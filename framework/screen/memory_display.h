@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/screen/display.h"
+#include "framework/screen/renderer.h"
 #include "framework/screen/screen.h"
+#include <string>
 
 // A display in memory for tests: its size and start-up mode are set by the test, and the
 // cells are read from TScreen::buffer.
@@ -11,16 +13,25 @@ public:
 
     TPoint size() const override { return displaySize; }
     ushort startupMode() const override { return mode; }
-    void acquire() override { acquired = true; }
+    void acquire() override {
+        acquired = true;
+        renderer.invalidate();
+    }
     void release(bool clear) override {
         acquired = false;
         clearedOnRelease = clear;
     }
-    void setMode(ushort m) override { modeSet = m; }
-    void render(const ushort*, int, int, const TCursor& c, bool whole, const TDamage&) override {
+    void setMode(ushort m) override {
+        modeSet = m;
+        renderer.setStyle((m & 0xFF) == smMono ? TColorStyle::monochrome : TColorStyle::ansi16,
+                          (m & 0xFF) == smBW80);
+    }
+    void render(const ushort* cells, int w, int h, const TCursor& c, bool whole,
+                const TDamage& damage) override {
         ++renders;
         wholeRenders += whole;
         lastCursor = c;
+        if (bytes) writeBytes(cells, w, h, c, whole, damage);
     }
 
     TPoint displaySize;
@@ -31,4 +42,21 @@ public:
     int renders = 0;
     int wholeRenders = 0;
     TCursor lastCursor;
+    // Where set, each frame's bytes are appended here as the terminal display would write
+    // them to a 16-colour terminal of the display's size.
+    std::string* bytes = nullptr;
+
+private:
+    void writeBytes(const ushort* cells, int w, int h, const TCursor& c, bool whole,
+                    const TDamage& damage) {
+        if (w > displaySize.x || h > displaySize.y) {
+            renderer.invalidate();
+            return;
+        }
+        renderer.setTerminalSize(displaySize.x, displaySize.y);
+        renderer.render(cells, w, h, c, whole, &damage, *bytes);
+        renderer.parkHiddenCursor(*bytes);
+    }
+
+    TRenderer renderer;
 };

@@ -53,6 +53,8 @@ ushort TScreen::fixMode(ushort mode) {
 }
 
 void TScreen::setVideoMode(ushort mode) {
+    ushort was = screenMode;
+    int wasWidth = buffer.width(), wasHeight = buffer.height();
     screenMode = fixMode(mode);
     int rows = (screenMode & smFont8x8) ? 50 : 25;
     int cols = 80;
@@ -63,7 +65,11 @@ void TScreen::setVideoMode(ushort mode) {
         theDisplay->setMode(screenMode);
     }
     buffer.resize(cols, rows);
-    wholePending = true;
+    // The same size in the same kind of mode (a palette change, a repaint): the display keeps
+    // what it shows and sends what differs, as the cleared screen marks every cell. A new
+    // size or kind of mode repaints whole.
+    if (cols != wasWidth || rows != wasHeight || (screenMode & 0xFF) != (was & 0xFF))
+        wholePending = true;
 }
 
 void TScreen::clearScreen() {
@@ -109,6 +115,7 @@ void TScreen::flush() {
 
 void TScreen::refit() {
     setVideoMode(screenMode);
+    wholePending = true; // the terminal changed size: what it shows is not known
 }
 
 void TScreen::showBlankUserScreen() {

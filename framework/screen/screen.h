@@ -36,8 +36,9 @@ public:
     // Maps a mode word to a supported one: a low byte other than 2, 3, 7 counts as 3 with the
     // high byte kept; 7 drops smFont8x8.
     static ushort fixMode(ushort mode);
-    // Sets the mode: sizes the screen to 80x25 (80x50 with smFont8x8) shrunk to the display,
-    // clears it and asks for a whole repaint.
+    // Sets the mode: sizes the screen to 80x25 (80x50 with smFont8x8) shrunk to the display
+    // and clears it. A new size or kind of mode asks the display for a whole repaint; the
+    // same size and kind, only for the cells that differ from what it shows.
     static void setVideoMode(ushort mode);
     static void clearScreen();
     // Takes the display (first time: reads startupMode and sets it as screenMode).

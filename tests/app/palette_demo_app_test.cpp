@@ -2,6 +2,7 @@
 #include "framework/menus/menubar.h"
 #include "framework/menus/statusline.h"
 #include "framework/program/desktop.h"
+#include "framework/screen/renderer.h"
 #include "framework/screen/screen.h"
 #include "framework/views/window.h"
 #include "resources/commands.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -278,6 +280,44 @@ TEST_F(TallScreen, ToggleScreenSizeTwiceReturnsToTheStartingModeWithThePaletteKe
     EXPECT_EQ(TScreen::buffer.height(), 25);
     EXPECT_EQ(TProgram::statusLine->origin.y, 24);
     EXPECT_EQ(TProgram::appPalette, 3);
+}
+
+// What reaches the terminal: a palette change or a repaint at the same size sends only the
+// cells that differ from what the terminal shows, as a diff of the two frames would (never a
+// cleared screen); a new size sends the whole frame.
+TEST_F(TallScreen, APaletteChangeSendsTheCellsThatDifferANewSizeTheWholeFrame) {
+    std::string bytes;
+    display->bytes = &bytes;
+    start();
+    auto frame = [&] {
+        bytes.clear();
+        TScreen::flush();
+        return bytes;
+    };
+    std::string first = frame();
+    EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
+    sends(*app, cmRepaint);
+    EXPECT_EQ(frame(), "") << "nothing differs";
+    for (ushort command : {cmChangePalette, cmChangePalette, cmChangePalette, cmChangePalette}) {
+        SCOPED_TRACE(TProgram::appPalette);
+        std::vector<ushort> before = TScreen::buffer.cells();
+        sends(*app, command);
+        std::string sent = frame();
+        // The same change as a diff from a renderer that shows the frame before.
+        TRenderer reference;
+        reference.setTerminalSize(80, 50);
+        std::string whole, diff;
+        reference.render(before.data(), 80, 25, TCursor{}, true, nullptr, whole);
+        reference.render(TScreen::buffer.cells().data(), 80, 25, TCursor{}, false, nullptr, diff);
+        EXPECT_EQ(sent.find("\x1b[2J"), std::string::npos);
+        EXPECT_FALSE(sent.empty());
+        EXPECT_LE(sent.size(), diff.size() + 16) << "about the bytes of the diff";
+        EXPECT_LT(sent.size(), whole.size());
+    }
+    sends(*app, cmToggleScreen);
+    EXPECT_NE(frame().find("\x1b[2J"), std::string::npos) << "to 50 lines";
+    sends(*app, cmToggleScreen);
+    EXPECT_NE(frame().find("\x1b[2J"), std::string::npos) << "back to 25";
 }
 
 class StartedOnTallScreen : public PaletteDemoApp {

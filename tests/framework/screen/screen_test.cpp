@@ -79,12 +79,22 @@ TEST_F(ScreenTest, StartupModeComesFromTheDisplayAndRepaintsFollowTheRules) {
     TScreen::flush();
     TScreen::flush();
     EXPECT_EQ(d.renders, 2);
-    EXPECT_EQ(d.wholeRenders, 1); // a new mode repaints whole, then only diffs
+    EXPECT_EQ(d.wholeRenders, 1);               // a new mode repaints whole, then only diffs
+    TScreen::setVideoMode(TScreen::screenMode); // the same size and kind: the cells that differ
+    TScreen::flush();
+    EXPECT_EQ(d.wholeRenders, 1);
     d.displaySize = {100, 40};
     TScreen::refit();
     TScreen::flush();
-    EXPECT_EQ(d.wholeRenders, 2);
+    EXPECT_EQ(d.wholeRenders, 2); // a resize, even where the screen keeps its size
     EXPECT_EQ(TScreen::buffer.height(), 25);
+    TScreen::setVideoMode(smCO80); // another kind of mode
+    TScreen::flush();
+    EXPECT_EQ(d.wholeRenders, 3);
+    d.displaySize = {80, 50};
+    TScreen::setVideoMode(smCO80 | smFont8x8); // another size
+    TScreen::flush();
+    EXPECT_EQ(d.wholeRenders, 4);
 }
 
 TEST_F(ScreenTest, SuspendAndResumeGiveTheDisplayBackAndTakeItAgain) {
