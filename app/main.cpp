@@ -6,12 +6,15 @@
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
 #include "app/switches.h"
+#include "app/terminal_colours.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
 #include "framework/terminal/terminal_caps.h"
+#include "framework/terminal/terminal_display.h"
 #include "framework/terminal/terminal_platform.h"
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -19,10 +22,15 @@ namespace {
 // Set when the program's path leaves no room for the names made from it: no name buffer holds
 // the name of the resource file then, and state 1 names the program file itself.
 bool programPathTooLong = false;
+// A variable of the environment that cannot serve, with its reason, for the bad parameter's
+// message: "HUEDEMO_RGB=NAME: reason".
+std::string badEnvironment;
 
 // Runs once at process exit: the one console message of the exit state.
 void writeExitMessage() {
-    const char* bad = exitState == 3 ? commandLineArgv[badArgument] : "";
+    const char* bad = exitState != 3            ? ""
+                      : !badEnvironment.empty() ? badEnvironment.c_str()
+                                                : commandLineArgv[badArgument];
     const std::string_view resourceName =
         programPathTooLong ? std::string_view(programPath) : std::string_view(resourceFileName);
     writeExitMessageTo(stdout, {exitState, resourceName, programPath, bad, userLocaleIsUtf8()});
@@ -85,11 +93,18 @@ void programMain(int argc, char** argv, TVariant variant) {
     commandLineArgv = argv;
     nameFilesAfterProgram(argv[0]);
     applySwitches(argc, argv);
+    const TTerminalColourRequest colours =
+        terminalColourRequest(std::getenv("HUEDEMO_RGB"), std::getenv("HUEDEMO_COLORS"));
+    if (!colours.fault.empty()) {
+        badEnvironment = colours.fault;
+        endWithState(3);
+    }
     if (!openResources()) endWithState(1);
     TScreen::clearOnSuspend = True;
 
     // The terminal is chosen here, once: the views reach it only through TScreen.
-    installTerminalPlatform();
+    TTerminalDisplay& display = installTerminalPlatform();
+    if (colours.palette) display.setRgbColours(colours.palette->rgb);
     TPaletteDemoApp application;
     application.run();
     application.shutDown();
