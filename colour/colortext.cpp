@@ -1,6 +1,7 @@
 #include "colour/colortext.h"
 #include "colour/colortext_layout.h"
 #include "framework/streams/objstrm.h"
+#include "framework/views/class_palettes.h"
 #include <algorithm>
 
 namespace {
@@ -18,8 +19,7 @@ TColorText::TColorText(const TRect& bounds, const char* aText, int aColor)
 TColorText::TColorText(StreamableInit s) : TStaticText(s) {}
 
 TPalette& TColorText::getPalette() const {
-    static TPalette palette(cpColorText, sizeof(cpColorText) - 1);
-    return palette;
+    return classPalette(cpColorText);
 }
 
 void TColorText::draw() {

@@ -1,14 +1,21 @@
 #include "colour/variant.h"
 #include "colour/control_palettes.h"
 #include "colour/map_color.h"
+#include "framework/core/run_context.h"
 #include "framework/views/view.h"
 
 namespace {
-TVariant chosen = TVariant::huedemo;
+// The variant one application runs as.
+struct TChosenVariant {
+    TVariant variant = TVariant::huedemo;
+};
+TVariant& chosen() {
+    return TRunContext::current<TChosenVariant>().variant;
+}
 } // namespace
 
 void chooseVariant(TVariant variant) {
-    chosen = variant;
+    chosen() = variant;
     const bool extended = variant == TVariant::huedemox;
     useDialogPalettes(extended ? extendedDialogPalettes : standardDialogPalettes);
     useControlPalettes(extended ? extendedControlPalettes : standardControlPalettes);
@@ -16,9 +23,9 @@ void chooseVariant(TVariant variant) {
 }
 
 TVariant chosenVariant() {
-    return chosen;
+    return chosen();
 }
 
 bool extendedVariant() {
-    return chosen == TVariant::huedemox;
+    return chosen() == TVariant::huedemox;
 }

@@ -1,4 +1,5 @@
 #include "samples/help_sample_window.h"
+#include "framework/views/class_palettes.h"
 #include "samples/sample_parts.h"
 #include <cstdlib>
 #include <ctime>
@@ -15,15 +16,13 @@ THelpSampleWindow::THelpSampleWindow(const TRect& bounds)
     : TWindow(bounds, "Help Window", wnNoNumber) {}
 
 TPalette& THelpSampleWindow::getPalette() const {
-    static TPalette palette(cpHelpSampleWindow, sizeof(cpHelpSampleWindow) - 1);
-    return palette;
+    return classPalette(cpHelpSampleWindow);
 }
 
 THelpSampleInterior::THelpSampleInterior(const TRect& bounds) : TView(bounds) {}
 
 TPalette& THelpSampleInterior::getPalette() const {
-    static TPalette palette(cpHelpSampleInterior, sizeof(cpHelpSampleInterior) - 1);
-    return palette;
+    return classPalette(cpHelpSampleInterior);
 }
 
 void THelpSampleInterior::draw() {

@@ -3,22 +3,21 @@
 #include "framework/controls/button.h"
 #include "framework/controls/cluster.h"
 #include "framework/controls/label.h"
+#include "framework/core/run_context.h"
 
 namespace {
 
-// The palettes in use: getPalette hands out references to these, so a new table is copied
-// into the same objects.
+// The palettes in use in one application: getPalette hands out references to these, so a new
+// table is copied into the same objects.
 struct TPalettesInUse {
+    TPalettesInUse() : TPalettesInUse(standardControlPalettes) {}
+    explicit TPalettesInUse(const TControlPalettes& table)
+        : button(table.button), label(table.label), cluster(table.cluster) {}
     TPalette button, label, cluster;
 };
 
-TPalettesInUse palettesOf(const TControlPalettes& table) {
-    return {TPalette(table.button), TPalette(table.label), TPalette(table.cluster)};
-}
-
 TPalettesInUse& inUse() {
-    static TPalettesInUse palettes = palettesOf(standardControlPalettes);
-    return palettes;
+    return TRunContext::current<TPalettesInUse>();
 }
 
 } // namespace
@@ -34,7 +33,7 @@ const TControlPalettes standardControlPalettes = {
 };
 
 void useControlPalettes(const TControlPalettes& table) {
-    inUse() = palettesOf(table);
+    inUse() = TPalettesInUse(table);
 }
 
 TPalette& TButton::getPalette() const {

@@ -13,6 +13,6 @@ struct TControlPalettes {
 // disabled items are drawn as normal ones.
 extern const TControlPalettes standardControlPalettes;
 
-// Makes table serve every button, label and cluster from now on, those already made included;
-// the table's bytes are copied.
+// Makes table serve every button, label and cluster of the application in charge from now on,
+// those already made included; the table's bytes are copied.
 void useControlPalettes(const TControlPalettes& table);

@@ -1,11 +1,15 @@
 // TEditor: drawing, scrolling and the keyboard and mouse.
 #include "framework/controls/editor.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/scrollbar.h"
 #include <algorithm>
 
+namespace {
+constexpr char cpEditor[] = "\x06\x07";
+} // namespace
+
 TPalette& TEditor::getPalette() const {
-    static TPalette palette("\x06\x07", 2);
-    return palette;
+    return classPalette(cpEditor);
 }
 
 void TEditor::changeBounds(const TRect& bounds) {

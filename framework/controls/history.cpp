@@ -3,8 +3,13 @@
 #include "framework/controls/histlist.h"
 #include "framework/controls/historywindow.h"
 #include "framework/controls/inputline.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/group.h"
 #include <cstring>
+
+namespace {
+constexpr char cpHistory[] = "\x16\x17";
+} // namespace
 
 THistory::THistory(const TRect& bounds, TInputLine* aLink, ushort aHistoryId)
     : TView(bounds), link(aLink), historyId(aHistoryId) {
@@ -13,8 +18,7 @@ THistory::THistory(const TRect& bounds, TInputLine* aLink, ushort aHistoryId)
 }
 
 TPalette& THistory::getPalette() const {
-    static TPalette palette("\x16\x17", 2);
-    return palette;
+    return classPalette(cpHistory);
 }
 
 void THistory::draw() {

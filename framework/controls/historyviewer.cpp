@@ -1,8 +1,13 @@
 #include "framework/controls/historyviewer.h"
 #include "framework/controls/histlist.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/scrollbar.h"
 #include <algorithm>
 #include <cstring>
+
+namespace {
+constexpr char cpHistoryViewer[] = "\x06\x06\x07\x06\x06";
+} // namespace
 
 THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar,
                                TScrollBar* aVScrollBar, ushort aHistoryId)
@@ -14,8 +19,7 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar,
 }
 
 TPalette& THistoryViewer::getPalette() const {
-    static TPalette palette("\x06\x06\x07\x06\x06", 5);
-    return palette;
+    return classPalette(cpHistoryViewer);
 }
 
 void THistoryViewer::getText(char* dest, short item, short maxLen) {

@@ -1,6 +1,11 @@
 #include "framework/controls/historywindow.h"
 #include "framework/controls/historyviewer.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/scrollbar.h"
+
+namespace {
+constexpr char cpHistoryWindow[] = "\x13\x13\x15\x18\x19\x13\x14";
+} // namespace
 
 THistoryWindow::THistoryWindow(const TRect& bounds, ushort historyId)
     : TWindow(bounds, nullptr, wnNoNumber) {
@@ -10,8 +15,7 @@ THistoryWindow::THistoryWindow(const TRect& bounds, ushort historyId)
 }
 
 TPalette& THistoryWindow::getPalette() const {
-    static TPalette palette("\x13\x13\x15\x18\x19\x13\x14", 7);
-    return palette;
+    return classPalette(cpHistoryWindow);
 }
 
 void THistoryWindow::getSelection(char* dest) {

@@ -1,9 +1,14 @@
 #include "framework/controls/inputline.h"
 #include "framework/controls/ctrl_to_arrow.h"
+#include "framework/views/class_palettes.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+namespace {
+constexpr char cpInputLine[] = "\x13\x13\x14\x15";
+} // namespace
 
 TInputLine::TInputLine(const TRect& bounds, int aMaxLen)
     : TView(bounds), data(new char[std::max(aMaxLen, 1)]), maxLen(std::max(aMaxLen, 1)) {
@@ -17,8 +22,7 @@ TInputLine::~TInputLine() {
 }
 
 TPalette& TInputLine::getPalette() const {
-    static TPalette palette("\x13\x13\x14\x15", 4);
-    return palette;
+    return classPalette(cpInputLine);
 }
 
 int TInputLine::length() const {

@@ -1,11 +1,13 @@
 #include "framework/controls/listviewer.h"
 #include "framework/controls/ctrl_to_arrow.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/group.h"
 #include "framework/views/scrollbar.h"
 #include <algorithm>
 #include <cstring>
 
 namespace {
+constexpr char cpListViewer[] = "\x1A\x1A\x1B\x1C\x1D";
 // specialChars offsets of the markers: focused item, selected item, any other.
 constexpr int markFocused = 0;
 constexpr int markSelected = 2;
@@ -30,8 +32,7 @@ TListViewer::TListViewer(const TRect& bounds, ushort aNumCols, TScrollBar* aHScr
 }
 
 TPalette& TListViewer::getPalette() const {
-    static TPalette palette("\x1A\x1A\x1B\x1C\x1D", 5);
-    return palette;
+    return classPalette(cpListViewer);
 }
 
 void TListViewer::changeBounds(const TRect& bounds) {

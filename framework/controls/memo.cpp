@@ -1,6 +1,11 @@
 #include "framework/controls/memo.h"
+#include "framework/views/class_palettes.h"
 #include <algorithm>
 #include <cstring>
+
+namespace {
+constexpr char cpMemo[] = "\x1A\x1B";
+} // namespace
 
 TMemo::TMemo(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
              TIndicator* aIndicator, ushort aBufSize)
@@ -31,8 +36,7 @@ void TMemo::setData(void* rec) {
 }
 
 TPalette& TMemo::getPalette() const {
-    static TPalette palette("\x1A\x1B", 2);
-    return palette;
+    return classPalette(cpMemo);
 }
 
 void TMemo::handleEvent(TEvent& event) {

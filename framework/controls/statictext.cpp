@@ -1,4 +1,5 @@
 #include "framework/controls/statictext.h"
+#include "framework/views/class_palettes.h"
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -16,8 +17,7 @@ TStaticText::~TStaticText() {
 }
 
 TPalette& TStaticText::getPalette() const {
-    static TPalette palette(cpStaticText, sizeof(cpStaticText) - 1);
-    return palette;
+    return classPalette(cpStaticText);
 }
 
 void TStaticText::getText(char* s) {

@@ -1,19 +1,22 @@
 // The dialog's class palettes, from the table in use.
 #include "framework/dialogs/dialog_palette.h"
+#include "framework/core/run_context.h"
 #include "framework/dialogs/dialog.h"
 #include <array>
 
 namespace {
 
-std::array<TPalette, 3> palettesOf(const TDialogPalettes& table) {
-    return {TPalette(table.gray), TPalette(table.blue), TPalette(table.cyan)};
-}
+// The palettes in use in one application (gray, blue, cyan): getPalette hands out references
+// to these, so a new table is copied into the same objects.
+struct TPalettesInUse {
+    TPalettesInUse() : TPalettesInUse(standardDialogPalettes) {}
+    explicit TPalettesInUse(const TDialogPalettes& table)
+        : palettes{TPalette(table.gray), TPalette(table.blue), TPalette(table.cyan)} {}
+    std::array<TPalette, 3> palettes;
+};
 
-// The palettes in use (gray, blue, cyan): getPalette hands out references to these, so a new
-// table is copied into the same objects.
 std::array<TPalette, 3>& inUse() {
-    static std::array<TPalette, 3> palettes = palettesOf(standardDialogPalettes);
-    return palettes;
+    return TRunContext::current<TPalettesInUse>().palettes;
 }
 
 } // namespace
@@ -31,7 +34,7 @@ const TDialogPalettes standardDialogPalettes = {
 };
 
 void useDialogPalettes(const TDialogPalettes& table) {
-    inUse() = palettesOf(table);
+    inUse() = TPalettesInUse(table).palettes;
 }
 
 TPalette& TDialog::getPalette() const {

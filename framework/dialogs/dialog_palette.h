@@ -13,6 +13,6 @@ struct TDialogPalettes {
 // the application palette.
 extern const TDialogPalettes standardDialogPalettes;
 
-// Makes table serve every dialog from now on, those already made included; the table's bytes
-// are copied.
+// Makes table serve every dialog of the application in charge from now on, those already made
+// included; the table's bytes are copied.
 void useDialogPalettes(const TDialogPalettes& table);

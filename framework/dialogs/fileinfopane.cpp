@@ -3,12 +3,14 @@
 #include "framework/dialogs/file_commands.h"
 #include "framework/dialogs/file_name_text.h"
 #include "framework/dialogs/filedialog.h"
+#include "framework/views/class_palettes.h"
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
 namespace {
+constexpr char cpFileInfoPane[] = "\x1E";
 
 constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -37,8 +39,7 @@ TFileInfoPane::TFileInfoPane(const TRect& bounds) : TView(bounds) {
 }
 
 TPalette& TFileInfoPane::getPalette() const {
-    static TPalette palette("\x1E", 1);
-    return palette;
+    return classPalette(cpFileInfoPane);
 }
 
 void TFileInfoPane::draw() {

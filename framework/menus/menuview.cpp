@@ -1,5 +1,6 @@
 #include "framework/menus/menuview.h"
 #include "framework/menus/menubox.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/group.h"
 #include <cctype>
 
@@ -39,8 +40,7 @@ TMenuView::TMenuView(const TRect& bounds, TMenu* aMenu, TMenuView* aParent)
 }
 
 TPalette& TMenuView::getPalette() const {
-    static TPalette palette(cpMenuView, sizeof(cpMenuView) - 1);
-    return palette;
+    return classPalette(cpMenuView);
 }
 
 ushort TMenuView::itemColor(const TMenuItem* item, bool selected) {

@@ -1,5 +1,6 @@
 #include "framework/menus/statusline.h"
 #include "framework/core/textutil.h"
+#include "framework/views/class_palettes.h"
 
 namespace {
 // Application entries 2-7, as for menus.
@@ -68,8 +69,7 @@ TStatusLine::~TStatusLine() {
 }
 
 TPalette& TStatusLine::getPalette() const {
-    static TPalette palette(cpStatusLine, sizeof(cpStatusLine) - 1);
-    return palette;
+    return classPalette(cpStatusLine);
 }
 
 const char* TStatusLine::hint(ushort) {

@@ -1,5 +1,6 @@
 // The framework's three application palettes of 135 entries, in appPalette order: colour,
 // black-and-white, monochrome. Kept apart so that the data reads as a table.
+#include "framework/core/run_context.h"
 #include "framework/program/program.h"
 
 namespace {
@@ -34,14 +35,19 @@ constexpr char monochromeEntries[] =
     "\x0F\x07\x70\x70\x07\x0F\x70";
 static_assert(sizeof colorEntries == 136 && sizeof blackWhiteEntries == 136 &&
               sizeof monochromeEntries == 136);
-} // namespace
 
-TPalette& TProgram::getPalette() const {
-    static TPalette palettes[] = {
+// One application's three palettes, which its colour editing writes into.
+struct TAppPalettes {
+    TPalette palettes[3] = {
         TPalette(colorEntries, 135),
         TPalette(blackWhiteEntries, 135),
         TPalette(monochromeEntries, 135),
     };
+};
+} // namespace
+
+TPalette& TProgram::getPalette() const {
+    TPalette* palettes = TRunContext::current<TAppPalettes>().palettes;
     int index = (appPalette >= apColor && appPalette <= apMonochrome) ? int(appPalette) : 0;
     return palettes[index];
 }

@@ -1,13 +1,17 @@
 #include "framework/views/background.h"
 #include "framework/streams/objstrm.h"
+#include "framework/views/class_palettes.h"
+
+namespace {
+constexpr char cpBackground[] = "\x01";
+} // namespace
 
 TBackground::TBackground(const TRect& bounds, char aPattern) : TView(bounds), pattern(aPattern) {
     growMode = gfGrowHiX | gfGrowHiY;
 }
 
 TPalette& TBackground::getPalette() const {
-    static TPalette palette("\x01", 1);
-    return palette;
+    return classPalette(cpBackground);
 }
 
 void TBackground::draw() {

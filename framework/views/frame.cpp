@@ -1,10 +1,12 @@
 #include "framework/views/frame.h"
 #include "framework/core/textutil.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/window.h"
 #include <algorithm>
 #include <cstring>
 
 namespace {
+constexpr char cpFrame[] = "\x01\x01\x02\x02\x03";
 // Border characters: corners top-left, top-right, bottom-left, bottom-right, then the
 // horizontal and vertical lines.
 struct FrameChars {
@@ -24,8 +26,7 @@ TFrame::TFrame(const TRect& bounds) : TView(bounds) {
 }
 
 TPalette& TFrame::getPalette() const {
-    static TPalette palette("\x01\x01\x02\x02\x03", 5);
-    return palette;
+    return classPalette(cpFrame);
 }
 
 void TFrame::draw() {

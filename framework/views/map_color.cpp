@@ -1,8 +1,15 @@
 // The colour mapping in use, and the framework's own.
+#include "framework/core/run_context.h"
 #include "framework/views/group.h"
 
 namespace {
-TView::TColorMapping colorMapping = &TView::standardColorMapping;
+// The colour mapping of one application.
+struct TMappingInUse {
+    TView::TColorMapping mapping = &TView::standardColorMapping;
+};
+TView::TColorMapping& colorMapping() {
+    return TRunContext::current<TMappingInUse>().mapping;
+}
 } // namespace
 
 uchar TView::standardColorMapping(const TView& view, uchar color) {
@@ -17,11 +24,11 @@ uchar TView::standardColorMapping(const TView& view, uchar color) {
 }
 
 TView::TColorMapping TView::setColorMapping(TColorMapping mapping) {
-    const TColorMapping previous = colorMapping;
-    colorMapping = mapping ? mapping : &TView::standardColorMapping;
+    const TColorMapping previous = colorMapping();
+    colorMapping() = mapping ? mapping : &TView::standardColorMapping;
     return previous;
 }
 
 uchar TView::mapColor(uchar color) {
-    return colorMapping(*this, color);
+    return colorMapping()(*this, color);
 }

@@ -1,9 +1,11 @@
 #include "framework/views/scrollbar.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/group.h"
 #include <algorithm>
 #include <cstring>
 
 namespace {
+constexpr char cpScrollBar[] = "\x04\x05\x05";
 bool isVertical(const TScrollBar* bar) {
     return bar != nullptr && bar->size.x == 1;
 }
@@ -17,8 +19,7 @@ TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
 }
 
 TPalette& TScrollBar::getPalette() const {
-    static TPalette palette("\x04\x05\x05", 3);
-    return palette;
+    return classPalette(cpScrollBar);
 }
 
 void TScrollBar::draw() {

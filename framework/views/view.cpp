@@ -1,5 +1,6 @@
 #include "framework/views/view.h"
 #include "framework/screen/screen.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/group.h"
 #include <algorithm>
 #include <climits>
@@ -636,8 +637,8 @@ ushort TView::getColor(ushort color) {
 }
 
 TPalette& TView::getPalette() const {
-    static TPalette empty;
-    return empty;
+    static constexpr char cpView[] = "";
+    return classPalette(cpView);
 }
 
 // ---- state ------------------------------------------------------------------------------

@@ -130,8 +130,8 @@ public:
     // The framework's mapping: each non-empty palette up the owner chain maps the index in
     // turn; an index that a palette cannot answer, 0 included, gives errorAttr.
     static uchar standardColorMapping(const TView& view, uchar color);
-    // Makes mapping serve every view from now on (null: the framework's own) and returns the
-    // one it replaces. A program sets it at start-up, before anything is drawn.
+    // Makes mapping serve every view of the application in charge from now on (null: the
+    // framework's own) and returns the one it replaces. A program sets it at start-up, before anything is drawn.
     static TColorMapping setColorMapping(TColorMapping mapping);
 
     // State.

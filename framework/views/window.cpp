@@ -1,7 +1,14 @@
 #include "framework/views/window.h"
 #include "framework/core/textutil.h"
+#include "framework/views/class_palettes.h"
 #include "framework/views/frame.h"
 #include "framework/views/scrollbar.h"
+
+namespace {
+constexpr char cpBlueWindow[] = "\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F";
+constexpr char cpCyanWindow[] = "\x10\x11\x12\x13\x14\x15\x16\x17";
+constexpr char cpGrayWindow[] = "\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
+} // namespace
 
 TWindowInit::TWindowInit() : createFrame(&TWindow::initFrame) {}
 
@@ -29,16 +36,13 @@ TFrame* TWindow::initFrame(TRect bounds) {
 }
 
 TPalette& TWindow::getPalette() const {
-    static TPalette blue("\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F", 8);
-    static TPalette cyan("\x10\x11\x12\x13\x14\x15\x16\x17", 8);
-    static TPalette gray("\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F", 8);
     switch (palette) {
     case wpCyanWindow:
-        return cyan;
+        return classPalette(cpCyanWindow);
     case wpGrayWindow:
-        return gray;
+        return classPalette(cpGrayWindow);
     default:
-        return blue;
+        return classPalette(cpBlueWindow);
     }
 }
 

@@ -1,10 +1,11 @@
 // The dialog's and the controls' palettes as tables that a program hands the framework at
-// start-up.
+// start-up, each application its own.
 #include "framework/controls/button.h"
 #include "framework/controls/checkboxes.h"
+#include "framework/controls/control_palettes.h"
 #include "framework/controls/label.h"
 #include "framework/controls/sitem.h"
-#include "framework/controls/control_palettes.h"
+#include "framework/core/run_context.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/dialog_palette.h"
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@ std::string entriesOf(const TPalette& p) {
     return std::string(reinterpret_cast<const char*>(p.data + 1), size_t(p.length()));
 }
 
-TEST(ControlPalettes, AHandedTableServesTheViewsMadeBeforeAndAfter) {
+TEST(ControlPalettes, AHandedTableServesTheViewsMadeBeforeAndAfterInItsApplicationOnly) {
+    TRunContext application, other;
+    TInCharge inCharge(application);
     auto* before = new TDialog(TRect(0, 0, 20, 6), "Before");
     before->palette = dpBlueDialog;
     useDialogPalettes({"\x01\x02", "\x03\x04\x05", "\x06"});
@@ -31,10 +34,12 @@ TEST(ControlPalettes, AHandedTableServesTheViewsMadeBeforeAndAfter) {
     EXPECT_EQ(entriesOf(label->getPalette()), "\x08");
     EXPECT_EQ(entriesOf(boxes->getPalette()), "\x09\x0A");
 
-    useDialogPalettes(standardDialogPalettes);
-    useControlPalettes(standardControlPalettes);
-    EXPECT_EQ(before->getPalette().length(), 32);
-    EXPECT_EQ(entriesOf(field->getPalette()), "\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F");
+    {
+        TInCharge otherInCharge(other);
+        EXPECT_EQ(before->getPalette().length(), 32) << "another application keeps its own";
+        EXPECT_EQ(entriesOf(field->getPalette()), "\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F");
+    }
+    EXPECT_EQ(entriesOf(field->getPalette()), "\x07");
     for (TView* view :
          {static_cast<TView*>(before), static_cast<TView*>(after), static_cast<TView*>(label),
           static_cast<TView*>(field), static_cast<TView*>(boxes)})
