@@ -68,11 +68,12 @@ bool looksBinary(std::string_view bytes) {
 
 } // namespace
 
-TConfiguration loadConfiguration(const std::string& path) {
+TConfiguration loadConfiguration(const std::string& path, bool* textForm) {
     const std::string bytes = readInput(path);
     const std::string name = inputName(path);
     if (bytes.empty()) refuse(name, "is empty");
     TConfiguration configuration;
+    if (textForm) *textForm = !looksBinary(bytes);
     if (looksBinary(bytes)) {
         std::string reason;
         if (!readConfiguration(bytes, configuration, reason))

@@ -25,7 +25,8 @@ std::string inputName(const std::string& path);
 
 // The configuration in path ("-" for standard input): a configuration file (640 bytes, first byte
 // 0x9E) or its text form (huepal dump). Throws TInputError for anything else, one line per fault.
-TConfiguration loadConfiguration(const std::string& path);
+// textForm, when given, tells which of the two it was.
+TConfiguration loadConfiguration(const std::string& path, bool* textForm = nullptr);
 
 // Writes bytes to path through the safe writer (a failure leaves an earlier file whole), or
 // to standard output for "-". Throws TInputError when that fails, TOutputClosed when
