@@ -1,8 +1,6 @@
 #include "framework/views/group.h"
 #include <algorithm>
 
-TGroup* TGroup::root = nullptr;
-
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {
     options |= ofSelectable | ofBuffered;
     clip = getExtent();

@@ -58,7 +58,7 @@ public:
     // The group at the root of the running program's view tree (the application): views of
     // the layers below the program run their modal views (message boxes) in it. Null while
     // no program runs.
-    static TGroup* root;
+    static constexpr TInChargeRef<TViewState, TGroup*, &TViewState::root> root{};
 
     static const char* const name;
     static TStreamable* build();

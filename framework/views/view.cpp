@@ -5,19 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-TCommandSet initialCommands() {
-    TCommandSet s;
-    s.enableAll();
-    for (int cmd : {cmZoom, cmClose, cmResize, cmNext, cmPrev})
-        s.disableCmd(cmd);
-    return s;
-}
-} // namespace
-
-Boolean TView::commandSetChanged = False;
-TCommandSet TView::curCommandSet = initialCommands();
-uchar TView::errorAttr = 0xCF;
 TPoint& TView::shadowSize = TScreen::shadowSize;
 Boolean& TView::showMarkers = TScreen::showMarkers;
 
@@ -578,37 +565,48 @@ Boolean TView::mouseEvent(TEvent& event, ushort mask) {
 
 // ---- commands ---------------------------------------------------------------------------
 
+namespace {
+TViewState& views() {
+    return TRunContext::current<TViewState>();
+}
+} // namespace
+
 Boolean TView::commandEnabled(ushort command) {
-    return curCommandSet.has(command);
+    return views().curCommandSet.has(command);
 }
 
 void TView::disableCommands(TCommandSet& commands) {
-    commandSetChanged = commandSetChanged || !(curCommandSet & commands).isEmpty();
-    curCommandSet.disableCmd(commands);
+    TViewState& s = views();
+    s.commandSetChanged = s.commandSetChanged || !(s.curCommandSet & commands).isEmpty();
+    s.curCommandSet.disableCmd(commands);
 }
 
 void TView::enableCommands(TCommandSet& commands) {
-    commandSetChanged = commandSetChanged || (curCommandSet & commands) != commands;
-    curCommandSet.enableCmd(commands);
+    TViewState& s = views();
+    s.commandSetChanged = s.commandSetChanged || (s.curCommandSet & commands) != commands;
+    s.curCommandSet.enableCmd(commands);
 }
 
 void TView::disableCommand(ushort command) {
-    commandSetChanged = commandSetChanged || curCommandSet.has(command);
-    curCommandSet.disableCmd(command);
+    TViewState& s = views();
+    s.commandSetChanged = s.commandSetChanged || s.curCommandSet.has(command);
+    s.curCommandSet.disableCmd(command);
 }
 
 void TView::enableCommand(ushort command) {
-    commandSetChanged = commandSetChanged || !curCommandSet.has(command);
-    curCommandSet.enableCmd(command);
+    TViewState& s = views();
+    s.commandSetChanged = s.commandSetChanged || !s.curCommandSet.has(command);
+    s.curCommandSet.enableCmd(command);
 }
 
 void TView::getCommands(TCommandSet& commands) {
-    commands = curCommandSet;
+    commands = views().curCommandSet;
 }
 
 void TView::setCommands(TCommandSet& commands) {
-    commandSetChanged = commandSetChanged || curCommandSet != commands;
-    curCommandSet = commands;
+    TViewState& s = views();
+    s.commandSetChanged = s.commandSetChanged || s.curCommandSet != commands;
+    s.curCommandSet = commands;
 }
 
 void TView::setCmdState(TCommandSet& commands, Boolean enable) {

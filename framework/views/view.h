@@ -4,11 +4,13 @@
 #include "framework/core/object.h"
 #include "framework/core/palette.h"
 #include "framework/core/rect.h"
+#include "framework/core/run_context.h"
 #include "framework/events/event.h"
 #include "framework/screen/screen_buffer.h"
 #include "framework/streams/streamable.h"
 #include "framework/views/chosen_bounds.h"
 #include "framework/views/view_constants.h"
+#include "framework/views/view_state.h"
 #include <memory>
 
 class TGroup;
@@ -131,7 +133,8 @@ public:
     // turn; an index that a palette cannot answer, 0 included, gives errorAttr.
     static uchar standardColorMapping(const TView& view, uchar color);
     // Makes mapping serve every view of the application in charge from now on (null: the
-    // framework's own) and returns the one it replaces. A program sets it at start-up, before anything is drawn.
+    // framework's own) and returns the one it replaces. A program sets it at start-up, before
+    // anything is drawn.
     static TColorMapping setColorMapping(TColorMapping mapping);
 
     // State.
@@ -170,9 +173,12 @@ public:
     TGroup* owner = nullptr;
     TChosenBounds chosenBounds;
 
-    static Boolean commandSetChanged;
-    static TCommandSet curCommandSet;
-    static uchar errorAttr;      // 0xCF
+    // The application in charge's (TViewState).
+    static constexpr TInChargeRef<TViewState, Boolean, &TViewState::commandSetChanged>
+        commandSetChanged{};
+    static constexpr TInChargeRef<TViewState, TCommandSet, &TViewState::curCommandSet>
+        curCommandSet{};
+    static constexpr TInChargeRef<TViewState, uchar, &TViewState::errorAttr> errorAttr{}; // 0xCF
     static TPoint& shadowSize;   // TScreen::shadowSize
     static Boolean& showMarkers; // TScreen::showMarkers
     static constexpr uchar shadowAttr = 0x08;
