@@ -2,6 +2,7 @@
 // huepal first on PATH and a home of their own: each ends with the exit code it should.
 #include "tests/e2e/process.h"
 #include "tests/e2e/tmux_session.h"
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,9 +18,13 @@ namespace fs = std::filesystem;
 
 // The examples' exit codes by command; every other command ends with 0. check finds entries
 // of the built-in palettes below a ratio of 4.5; against the baseline it recorded of the same
-// scheme, none is new and it ends with 0.
+// scheme, none is new and it ends with 0. A comment that starts "exit N" says the code.
 const std::map<std::string, int> exitCodes{{"check", 1}};
-int expectedExit(const std::string& example, const std::string& command) {
+int expectedExit(const std::string& example, const std::string& command,
+                 const std::string& comment) {
+    if (comment.rfind("exit ", 0) == 0 && comment.size() > 5 &&
+        std::isdigit(static_cast<unsigned char>(comment[5])))
+        return comment[5] - '0';
     if (example.find(" --baseline ") != std::string::npos) return 0;
     return exitCodes.count(command) ? exitCodes.at(command) : 0;
 }
@@ -39,8 +44,8 @@ int runInTerminal(const std::string& example, const std::string& folder, const s
     return std::stoi(session.capture().text(at->first + 7, at->second, 3));
 }
 
-// The lines of the first code block after the heading "## huepal", comments dropped.
-std::vector<std::string> readmeExamples() {
+// The lines of the first code block after the heading "## huepal", each with its comment.
+std::vector<std::pair<std::string, std::string>> readmeExamples() {
     std::ifstream in(fs::path(HUEDEMO_SOURCE_DIR) / "README.md");
     const std::string readme{std::istreambuf_iterator<char>(in), {}};
     const std::size_t section = readme.find("\n## huepal\n");
@@ -49,14 +54,18 @@ std::vector<std::string> readmeExamples() {
     if (section == std::string::npos || start == std::string::npos || end == std::string::npos)
         return {};
     std::istringstream block(readme.substr(start + 5, end - start - 5));
-    std::vector<std::string> examples;
-    for (std::string line; std::getline(block, line);)
-        examples.push_back(line.substr(0, line.find(" #")));
+    std::vector<std::pair<std::string, std::string>> examples;
+    for (std::string line; std::getline(block, line);) {
+        const size_t hash = line.find(" #");
+        const size_t text = hash == std::string::npos ? hash : line.find_first_not_of(" #", hash);
+        examples.emplace_back(line.substr(0, hash),
+                              text == std::string::npos ? "" : line.substr(text));
+    }
     return examples;
 }
 
 TEST(ReadmeExamples, RunInOrderAsWritten) {
-    const std::vector<std::string> examples = readmeExamples();
+    const auto examples = readmeExamples();
     ASSERT_GE(examples.size(), 5u) << "the README's huepal examples were not found";
     char pattern[] = "/tmp/huedemo-readme-XXXXXX";
     const fs::path folder = mkdtemp(pattern);
@@ -65,10 +74,10 @@ TEST(ReadmeExamples, RunInOrderAsWritten) {
                              std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin");
     const auto env = environmentWith(
         {{"PATH", path}, {"HOME", (folder / "home").string()}, {"XDG_CONFIG_HOME", std::nullopt}});
-    for (const std::string& example : examples) {
+    for (const auto& [example, comment] : examples) {
         ASSERT_EQ(example.rfind("huepal ", 0), 0u) << example;
         const std::string command = example.substr(7, example.find(' ', 7) - 7);
-        const int expected = expectedExit(example, command);
+        const int expected = expectedExit(example, command, comment);
         int status = -1;
         std::string out;
         if (interactive.count(command))

@@ -17,7 +17,7 @@ struct TCommand {
 };
 
 extern const TCommand exportCommand, importCommand, renderCommand, watchCommand, galleryCommand,
-    checkCommand, dumpCommand, buildCommand, diffCommand, setCommand;
+    checkCommand, dumpCommand, buildCommand, diffCommand, setCommand, fixCommand;
 
 // The configuration of the command's first file; without one, the file the programs would
 // load (said on standard error), or the built-in palettes when there is none.

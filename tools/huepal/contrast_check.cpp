@@ -3,6 +3,7 @@
 #include "colour/palette_names.h"
 #include "colour/variant.h"
 #include "framework/screen/screen.h"
+#include "tools/huepal/json_text.h"
 #include "tools/huepal/repair_choice.h"
 #include "tools/huepal/screen_options.h"
 #include "tools/huepal/screen_runs.h"
@@ -41,27 +42,22 @@ constexpr TUnofferedEntry unofferedEntries[] = {
     {126, 125, "Disabled cluster items (no item in the colour dialog)"},
 };
 
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (uchar(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(uchar(c)));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 // The vision that reads the colours worst, where several are judged.
 std::string jsonVision(const TContrast& contrast, const TCheckSettings& settings) {
     if (settings.visions.size() < 2) return "";
     return ", \"worstVision\": " + jsonString(visionName(contrast.vision));
+}
+
+} // namespace
+
+std::string jsonEntry(short palette, int index, const TEntryNames& names) {
+    const std::string& name = names[size_t(index)];
+    const size_t slash = name.find(" / ");
+    const std::string group = slash == std::string::npos ? name : name.substr(0, slash);
+    const std::string item = slash == std::string::npos ? "" : name.substr(slash + 3);
+    return "\"palette\": " + jsonString(paletteNames[size_t(palette)]) +
+           ", \"entry\": " + std::to_string(index) + ", \"group\": " + jsonString(group) +
+           ", \"item\": " + jsonString(item);
 }
 
 std::string jsonContrast(const TContrast& contrast, TAdapter adapter) {
@@ -73,15 +69,11 @@ std::string jsonContrast(const TContrast& contrast, TAdapter adapter) {
            ", \"ratio\": " + ratioText(contrast.ratio);
 }
 
+namespace {
+
 std::string jsonFinding(const TUnreadableEntry& entry, const TEntryNames& names,
                         const TCheckSettings& settings) {
-    const std::string& name = names[size_t(entry.index)];
-    const size_t slash = name.find(" / ");
-    const std::string group = slash == std::string::npos ? name : name.substr(0, slash);
-    const std::string item = slash == std::string::npos ? "" : name.substr(slash + 3);
-    return "{\"palette\": " + jsonString(paletteNames[size_t(entry.palette)]) +
-           ", \"entry\": " + std::to_string(entry.index) + ", \"group\": " + jsonString(group) +
-           ", \"item\": " + jsonString(item) +
+    return "{" + jsonEntry(entry.palette, entry.index, names) +
            ", \"adapter\": " + jsonString(adapterName(entry.adapter)) + ", " +
            jsonContrast(entry.found, entry.adapter) + jsonVision(entry.found, settings) +
            ", \"reason\": " + jsonString(entry.found.invisible ? "invisible" : "low contrast") +

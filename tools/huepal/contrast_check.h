@@ -70,6 +70,12 @@ std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
 std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
                            const TCheckSettings& settings);
 
+// "\"palette\": \"AllColor\", \"entry\": 6, \"group\": \"Menus\", \"item\": \"Selected disabled\""
+std::string jsonEntry(short palette, int index, const TEntryNames& names);
+// "\"colours\": ..., \"foreground\": ..., \"background\": ..., \"byte\": ..., \"shown\": ...,
+// \"ratio\": ..." of contrast as adapter shows it.
+std::string jsonContrast(const TContrast& contrast, TAdapter adapter);
+
 // "1.78", or "3.68 under deuteranopia" where several visions are judged.
 std::string describeRatio(const TContrast& contrast, const TCheckSettings& settings);
 // The visions by name, joined by commas: "normal,deuteranopia".

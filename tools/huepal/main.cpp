@@ -19,9 +19,9 @@
 namespace {
 constexpr const char* version = "huepal 1.0";
 
-const std::array<const TCommand*, 10> commands = {
-    &exportCommand, &importCommand, &renderCommand, &watchCommand, &galleryCommand,
-    &checkCommand,  &dumpCommand,   &buildCommand,  &diffCommand,  &setCommand};
+const std::array<const TCommand*, 11> commands = {
+    &exportCommand, &importCommand, &renderCommand, &watchCommand, &galleryCommand, &checkCommand,
+    &fixCommand,    &dumpCommand,   &buildCommand,  &diffCommand,  &setCommand};
 
 void printProgramHelp() {
     std::printf(

@@ -5,12 +5,14 @@
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/text_form.h"
 
-TSchemeOutput TSchemeOutput::of(const TArguments& arguments, bool inputWasText) {
+TSchemeOutput TSchemeOutput::of(const TArguments& arguments, bool inputWasText, bool formatOption) {
     const auto path = arguments.option("-o");
     if (!path)
         throw TUsageError("-o FILE is missing: the scheme is written only where -o says (- for "
                           "standard output)");
-    const std::string format = arguments.option("--format").value_or(inputWasText ? "text" : "cfg");
+    const std::string fallback = inputWasText ? "text" : "cfg";
+    const std::string format =
+        formatOption ? arguments.option("--format").value_or(fallback) : fallback;
     if (format != "cfg" && format != "text")
         throw TUsageError("--format takes cfg or text, not '" + format + "'");
     return {*path, format == "text"};

@@ -1,0 +1,107 @@
+// huepal fix: what check finds is mended, nothing else changes, and check with the same
+// options then finds nothing.
+#include "tests/huepal/huepal_fixture.h"
+#include <set>
+
+namespace {
+
+// The palette and entry of each finding line: "AllColor 4 Menus / ...".
+std::set<std::pair<std::string, int>> entriesNamed(const std::string& out) {
+    std::set<std::pair<std::string, int>> named;
+    for (const std::string& line : linesOf(out)) {
+        const size_t space = line.find(' ');
+        named.emplace(line.substr(0, space), std::stoi(line.substr(space + 1)));
+    }
+    return named;
+}
+
+constexpr std::array<const char*, 4> paletteWords = {"AllColor", "AllBlackWhite", "AllMonochrome",
+                                                     "AllOther_3"};
+
+TEST_F(Huepal, FixMendsWhatCheckFindsAndNothingElse) {
+    for (const char* variant : {"huedemo", "x"}) {
+        ASSERT_EQ(huepal({"dump", "--variant", variant, "-o", "shipped.txt"}).status, 0);
+        ASSERT_EQ(huepal({"build", "shipped.txt", "-o", "shipped.CFG"}).status, 0);
+        TConfiguration shipped;
+        std::string reason;
+        ASSERT_TRUE(readConfiguration(readFile(folder / "shipped.CFG"), shipped, reason));
+        for (const char* ratio : {"3", "4.5", "7"})
+            for (const char* vision :
+                 {"normal", "protanopia", "deuteranopia", "tritanopia", "achromatopsia", "all"}) {
+                const std::vector<std::string> options = {"--variant", variant,    "--min-ratio",
+                                                          ratio,       "--vision", vision};
+                const std::string what = std::string(variant) + " " + ratio + " " + vision;
+                std::vector<std::string> check = {"check"};
+                check.insert(check.end(), options.begin(), options.end());
+                const THuepalRun before = huepal(check);
+                ASSERT_EQ(before.status, 1) << what;
+                std::vector<std::string> fix = {"fix", "-o", "fixed.CFG"};
+                fix.insert(fix.end(), options.begin(), options.end());
+                const THuepalRun fixed = huepal(fix);
+                ASSERT_EQ(fixed.status, 0) << what << fixed.err;
+                EXPECT_EQ(entriesNamed(fixed.out), entriesNamed(before.out)) << what;
+
+                check.push_back("fixed.CFG");
+                const THuepalRun after = huepal(check);
+                EXPECT_EQ(after.status, 0) << what;
+                EXPECT_EQ(after.out, "") << what;
+
+                TConfiguration result;
+                ASSERT_TRUE(readConfiguration(readFile(folder / "fixed.CFG"), result, reason));
+                for (short k = 0; k < 4; ++k)
+                    for (int index = 1; index <= 158; ++index)
+                        if (result.palettes[size_t(k)][size_t(index - 1)] !=
+                            shipped.palettes[size_t(k)][size_t(index - 1)])
+                            EXPECT_TRUE(
+                                entriesNamed(before.out).count({paletteWords[size_t(k)], index}))
+                                << what << ": " << paletteWords[size_t(k)] << " " << index
+                                << " changed though check did not name it";
+            }
+    }
+}
+
+// White on Brown reaches 5.24 at best: at 7 only another background mends it.
+TEST_F(Huepal, FixChangesTheBackgroundOnlyWhereNoForegroundWillDo) {
+    save("scheme.CFG", with(with(clean(), 0, 39, 0x6F), 0, 2, 0x13));
+    const THuepalRun run = huepal({"fix", "scheme.CFG", "--min-ratio", "7", "-o", "out.CFG"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "AllColor 2 Menus / Normal text: Cyan on Blue (13) -> LightCyan on Blue "
+                       "(1B), contrast 4.64 -> 10.84\n"
+                       "AllColor 39 Gray Dialog Box / Selected label: White on Brown (6F) -> "
+                       "White on Red (4F), contrast 5.24 -> 7.75; the background changed, as no "
+                       "foreground on Brown reaches 7.00\n");
+    EXPECT_EQ(readFile(folder / "out.CFG"),
+              configurationBytes(with(with(clean(), 0, 39, 0x4F), 0, 2, 0x1B)));
+    const THuepalRun check = huepal({"check", "scheme.CFG", "--min-ratio", "7"});
+    EXPECT_NE(check.out.find("White on Brown (6F), contrast 5.24; no foreground on Brown reaches "
+                             "7.00, try White on Red (4F), contrast 7.75"),
+              std::string::npos)
+        << "check suggests what fix writes";
+}
+
+TEST_F(Huepal, FixDryRunJsonAndTheTextForm) {
+    ASSERT_EQ(huepal({"dump", "-o", "scheme.txt"}).status, 0);
+    const std::string text = readFile(folder / "scheme.txt");
+    const THuepalRun dry = huepal({"fix", "scheme.txt", "--dry-run"});
+    EXPECT_EQ(dry.status, 0);
+    EXPECT_EQ(linesOf(dry.out).size(), linesOf(huepal({"check", "scheme.txt"}).out).size());
+    EXPECT_EQ(readFile(folder / "scheme.txt"), text) << "nothing written";
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"scheme.txt"});
+    EXPECT_EQ(huepal({"fix", "scheme.txt", "--dry-run", "-o", "x"}).status, 2);
+    EXPECT_EQ(huepal({"fix", "scheme.txt"}).status, 2) << "no -o";
+
+    const THuepalRun json = huepal({"fix", "scheme.txt", "--format", "json", "-o", "scheme.txt"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"changes\": [\n  {\"palette\": \"AllColor\", \"entry\": 4, "
+                             "\"group\": \"Menus\", \"item\": \"Shortcut key\", \"adapter\": "
+                             "\"color\", \"from\": {\"colours\": \"Brown on LightGray\", ",
+                             0),
+              0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\n\"unmended\": []}\n"), std::string::npos);
+    EXPECT_EQ(readFile(folder / "scheme.txt").rfind("# huepal text form", 0), 0u)
+        << "mended in place, still text";
+    EXPECT_EQ(huepal({"check", "scheme.txt"}).status, 0);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "colour/colour_names.h"
+#include "tools/huepal/check_options.h"
+#include "tools/huepal/commands.h"
+#include "tools/huepal/contrast_check.h"
+#include "tools/huepal/input_files.h"
+#include "tools/huepal/json_text.h"
+#include "tools/huepal/program_resources.h"
+#include "tools/huepal/scheme_output.h"
+#include "tools/huepal/screen_options.h"
+#include <cstdio>
+
+namespace {
+
+// "AllColor 6 Menus / Selected disabled: DarkGray on Blue (18) -> LightGray on Blue (17),
+// contrast 1.78 -> 5.72", as check names the entry and its colours.
+std::string describeMend(const TUnreadableEntry& entry, const TEntryNames& names,
+                         const TCheckSettings& settings) {
+    std::string text = describeEntry(entry.palette, entry.index, names) + ": " +
+                       describeShown(entry.found.attr, entry.adapter) + " -> " +
+                       describeShown(entry.suggestion.attr, entry.adapter) + ", contrast " +
+                       describeRatio(entry.found, settings) + " -> " +
+                       describeRatio(entry.suggestion, settings);
+    if (entry.changesBackground)
+        text += "; the background changed, as no foreground on " +
+                std::string(colourName(backgroundOf(entry.found.attr))) + " reaches " +
+                ratioText(entry.required);
+    return text;
+}
+
+std::string describeUnmended(const TUnreadableEntry& entry, const TEntryNames& names,
+                             const TCheckSettings& settings) {
+    return describeEntry(entry.palette, entry.index, names) + ": cannot be mended, " +
+           describeShown(entry.found.attr, entry.adapter) + ", contrast " +
+           describeRatio(entry.found, settings) + "; nothing on this adapter reaches " +
+           ratioText(entry.required);
+}
+
+std::string jsonMend(const TUnreadableEntry& entry, const TEntryNames& names) {
+    return "{" + jsonEntry(entry.palette, entry.index, names) +
+           ", \"adapter\": " + jsonString(adapterName(entry.adapter)) + ", \"from\": {" +
+           jsonContrast(entry.found, entry.adapter) + "}, \"to\": {" +
+           jsonContrast(entry.suggestion, entry.adapter) +
+           "}, \"requiredRatio\": " + ratioText(entry.required) +
+           ", \"changesBackground\": " + (entry.changesBackground ? "true" : "false") + "}";
+}
+
+std::string jsonList(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names) {
+    std::string text = "[";
+    for (size_t k = 0; k < entries.size(); ++k)
+        text += std::string(k ? "," : "") + "\n  " + jsonMend(entries[k], names);
+    return text + (entries.empty() ? "]" : "\n]");
+}
+
+int runFix(const TArguments& arguments) {
+    const TCheckSettings settings = checkSettingsOf(arguments);
+    const std::optional<short> palette = paletteOption(arguments);
+    const bool json = wantsJson(arguments);
+    const bool dryRun = arguments.option("--dry-run").has_value();
+    bool text = false;
+    TConfiguration configuration = arguments.files.empty()
+                                       ? configurationOrBuiltIn(arguments)
+                                       : loadConfiguration(arguments.files[0], &text);
+    if (dryRun && arguments.option("-o"))
+        throw TUsageError("--dry-run writes nothing: -o has nothing to do with it");
+    const std::optional<TSchemeOutput> output =
+        dryRun ? std::nullopt : std::optional(TSchemeOutput::of(arguments, text, false));
+    const TEntryNames names = reportedEntryNames(programEntryNames());
+    std::vector<TUnreadableEntry> mended, unmended;
+    for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, settings)) {
+        if (!entry.meetsRatio) {
+            unmended.push_back(entry);
+            continue;
+        }
+        configuration.palettes[size_t(entry.palette)][size_t(entry.index - 1)] =
+            entry.suggestion.attr;
+        mended.push_back(entry);
+    }
+    if (output) output->write(configuration);
+    std::FILE* report = output ? output->reports() : stdout;
+    if (json) {
+        std::fprintf(report, "{\"changes\": %s,\n\"unmended\": %s}\n",
+                     jsonList(mended, names).c_str(), jsonList(unmended, names).c_str());
+    } else {
+        for (const TUnreadableEntry& entry : mended)
+            std::fprintf(report, "%s\n", describeMend(entry, names, settings).c_str());
+        for (const TUnreadableEntry& entry : unmended)
+            std::fprintf(report, "%s\n", describeUnmended(entry, names, settings).c_str());
+    }
+    return unmended.empty() ? 0 : 1;
+}
+
+std::vector<std::string> fixOptions() {
+    std::vector<std::string> options = checkOptionNames();
+    options.insert(options.end(), {"--palette", "--dry-run", "--format", "--variant", "-o"});
+    return options;
+}
+
+} // namespace
+
+const TCommand fixCommand = {
+    "fix",
+    "mend the entries that check finds, each as little as it can",
+    "usage: huepal fix [CFG] -o FILE [--dry-run] [--palette N] [--min-ratio R]\n"
+    "                  [--inactive-ratio R] [--strict] [--adapter color|bw|mono]\n"
+    "                  [--vision V[,V...]] [--format text|json] [--variant x]\n"
+    "\n"
+    "Writes CFG (a configuration file or its text form, - for standard input; without CFG\n"
+    "as check reads one) mended so that huepal check with the same options finds nothing:\n"
+    "only the entries check names change, each to check's suggestion. The background is\n"
+    "kept and the foreground becomes the one nearest to the old (CIELAB colour difference)\n"
+    "that reaches the ratio under every vision asked for; only where no foreground does,\n"
+    "the background changes too, and the line says so. Each change is printed in check's\n"
+    "words: \"AllColor 6 Menus / Selected disabled: DarkGray on Blue (18) -> LightGray on\n"
+    "Blue (17), contrast 1.78 -> 5.72\"; an entry that nothing on its adapter mends is\n"
+    "listed after them, and kept as it is. The scheme keeps its form (a text form stays\n"
+    "text).\n"
+    "\n"
+    "  --palette N        only palette N: 0-3 or its name\n" HUEPAL_CHECK_OPTIONS_HELP
+    "  --dry-run          print the changes, write nothing (no -o)\n"
+    "  --format F         text (the default) or json: {\"changes\": [...], \"unmended\": [...]},\n"
+    "                     each with palette, entry, group, item, adapter, from, to,\n"
+    "                     requiredRatio and changesBackground\n"
+    "  --variant x        the entries and names of huedemox\n"
+    "  -o FILE            where to write (- for standard output, the changes then on\n"
+    "                     standard error); it may be CFG itself\n"
+    "\n"
+    "Exit code: 0 the result passes check, 1 some entry cannot be mended, 2 a usage or file\n"
+    "error.\n",
+    fixOptions(),
+    0,
+    1,
+    runFix,
+};
