@@ -1,5 +1,6 @@
 // Load and save configuration through the file dialog, which names the file: its wildcard is
-// the configuration name itself, so it lists that file's directory with its extension.
+// the configuration name itself, no pattern, so it lists that file and the folders beside it
+// (typing *.CFG lists every configuration there).
 #include "app/config_location.h"
 #include "app/globals.h"
 #include "app/palette_demo_app.h"

@@ -88,7 +88,7 @@ void TButton::handleEvent(TEvent& event) {
         clearEvent(event); // the shadow does not take clicks
         return;
     }
-    if (flags & bfGrabFocus) TView::handleEvent(event);
+    TView::handleEvent(event); // a click focuses the button first, as any selectable view
     switch (event.what) {
     case evMouseDown:
         if (!(state & sfDisabled)) pressByMouse(event);

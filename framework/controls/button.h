@@ -7,12 +7,13 @@ enum : uchar {
     bfDefault = 0x01,   // pressed by Enter anywhere in the dialog
     bfLeftJust = 0x02,  // title at the left instead of centred
     bfBroadcast = 0x04, // the command goes out as a broadcast to the owner
-    bfGrabFocus = 0x08, // a click also focuses the button
+    bfGrabFocus = 0x08, // kept for the files that set it: a click focuses every button
 };
 
 // A push button with a title, a command and a shadow of its own. Space or Enter when focused,
-// a click, or its shortcut letter (with Alt from anywhere in the dialog, without Alt when the
-// focused control does not take letters) presses it. Disabled while its command is.
+// a click (which focuses it first, so that it is drawn selected while held), or its shortcut letter
+// (with Alt from anywhere in the dialog, without Alt when the focused control does not take
+// letters) presses it. Disabled while its command is.
 //
 // Palette (8 entries): 1 normal text, 2 default text, 3 selected text, 4 disabled text,
 // 5 normal shortcut, 6 default shortcut, 7 selected shortcut, 8 shadow.

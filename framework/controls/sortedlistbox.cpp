@@ -46,11 +46,13 @@ bool TSortedListBox::search(TEvent& event) {
         if (searchPos == -1) return false;
         curString[searchPos--] = '\0';
         if (searchPos == -1) shiftState = event.keyDown.controlKeyState;
-    } else if (ch == '.') {
+    } else if (ch == '.' && searchPos >= 0) {
         const char* dot = std::strchr(curString, '.');
         searchPos = dot ? short(dot - curString) : short(-1);
     } else if (ch >= ' ' && searchPos < maxSearch - 3) {
-        if (++searchPos == 0) shiftState = event.keyDown.controlKeyState;
+        // A terminal sends Shift+letter as the capital alone.
+        if (++searchPos == 0)
+            shiftState = ushort(event.keyDown.controlKeyState | (std::isupper(ch) ? kbShift : 0));
         curString[searchPos] = char(ch);
         curString[searchPos + 1] = '\0';
     } else {
@@ -60,7 +62,7 @@ bool TSortedListBox::search(TEvent& event) {
     sorted->search(getKey(curString), value);
     char found[maxSearch] = {};
     if (value < range) getText(found, short(value), maxSearch - 1);
-    if (value < range && std::strncmp(curString, found, std::size_t(searchPos + 1)) == 0) {
+    if (value < range && startsWith(found, curString, std::size_t(searchPos + 1))) {
         const short keep = searchPos;
         if (value != focused) focusItem(short(value));
         searchPos = keep;
@@ -69,6 +71,10 @@ bool TSortedListBox::search(TEvent& event) {
         searchPos = oldPos;
     }
     return searchPos != oldPos || std::isalpha(ch);
+}
+
+bool TSortedListBox::startsWith(const char* text, const char* typed, std::size_t length) const {
+    return std::strncmp(typed, text, length) == 0;
 }
 
 void TSortedListBox::handleEvent(TEvent& event) {

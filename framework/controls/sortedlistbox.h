@@ -1,13 +1,14 @@
 #pragma once
 #include "framework/controls/listbox.h"
+#include <cstddef>
 
 class TSortedCollection;
 
 // A list box over a sorted collection that finds items by typing: each character extends
 // the search text and focuses the first item that starts with it (a character that matches
 // nothing is refused), Backspace shortens it, '.' jumps to the extension part of the
-// focused item. Moving the focus otherwise starts a new search. The cursor stands after the
-// matched part.
+// focused item (and starts a search for a name that begins with '.' when there is none).
+// Moving the focus otherwise starts a new search. The cursor stands after the matched part.
 class TSortedListBox : public TListBox {
 public:
     TSortedListBox(const TRect& bounds, ushort aNumCols, TScrollBar* aScrollBar);
@@ -26,8 +27,12 @@ public:
     void* read(ipstream& is) override;
 
 protected:
+    // Whether text starts with the length characters of typed: exactly, unless overridden.
+    virtual bool startsWith(const char* text, const char* typed, std::size_t length) const;
+
     // The index of the last matched character, -1 while there is no search.
     short searchPos = -1;
+    // The shift state of the search's first key: kbShift also for a capital letter.
     ushort shiftState = 0;
 
 private:

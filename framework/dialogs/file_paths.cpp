@@ -1,5 +1,6 @@
 #include "framework/dialogs/file_paths.h"
 #include <fnmatch.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -61,6 +62,10 @@ bool isWild(std::string_view name) {
 }
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {
+    // A name without * or ? is no pattern: its brackets are characters of it.
+    if (!isWild(pattern))
+        return name.size() == pattern.size() &&
+               strncasecmp(name.data(), pattern.data(), name.size()) == 0;
     return fnmatch(std::string(pattern).c_str(), std::string(name).c_str(),
                    FNM_PERIOD | FNM_CASEFOLD) == 0;
 }

@@ -22,7 +22,8 @@ std::string_view extensionOf(std::string_view path);
 // Whether name holds a wildcard character ('*' or '?').
 bool isWild(std::string_view name);
 // Whether name matches pattern ('*', '?' and [...] as the shell has them), letter case
-// ignored as users of file patterns expect; a leading '.' is matched only by a '.'.
+// ignored as users of file patterns expect; a leading '.' is matched only by a '.'. A pattern
+// without '*' or '?' matches that name alone.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 // Whether path names an existing directory.
 bool isDirectory(std::string_view path);

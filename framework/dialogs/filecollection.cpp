@@ -5,10 +5,11 @@
 
 namespace {
 
-// ".." sorts before every other directory, directories before files.
+// The files first, then the directories, ".." (the one listed whose name starts with a dot)
+// last.
 int rank(const TSearchRec& entry) {
-    if (!(entry.attr & FA_DIREC)) return 2;
-    return std::strcmp(entry.name, "..") == 0 ? 0 : 1;
+    if (!(entry.attr & FA_DIREC)) return 0;
+    return entry.name[0] == '.' ? 2 : 1;
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 struct TSearchRec;
 
-// The entries of a directory in the order of the file list: ".." first, then the other
-// directories, then the files, each by name. Owns its TSearchRec items.
+// The entries of a directory in the order of the file list: the files, then the directories,
+// ".." last, each by name. Owns its TSearchRec items.
 class TFileCollection : public TSortedCollection {
 public:
     TFileCollection(ccIndex aLimit, ccIndex aDelta) : TSortedCollection(aLimit, aDelta) {}

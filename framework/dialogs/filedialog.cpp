@@ -62,14 +62,12 @@ TFileDialog::TFileDialog(const char* aWildCard, const char* aTitle, const char* 
                          ushort aOptions, ushort histId)
     : TWindowInit(&TDialog::initFrame), TDialog(TRect(15, 1, 64, 20), aTitle) {
     options |= ofCentered;
-    // The wildcard names the directory and, by its pattern or its extension, the files.
+    // The wildcard names the directory and the files: a pattern, or a name that lists itself.
     const std::string expanded = expandedPath(aWildCard ? aWildCard : "", currentDirectory());
     std::string dir(directoryOf(expanded)), pattern(fileNameOf(expanded));
     if (pattern.empty() || isDirectory(expanded)) {
         dir = expanded.ends_with('/') ? expanded : expanded + '/';
         pattern = "*";
-    } else if (!isWild(pattern)) {
-        pattern = "*" + std::string(extensionOf(pattern));
     }
     copyName(directory, dir);
     copyName(wildCard, pattern);

@@ -22,13 +22,14 @@ enum : ushort {
 // A dialog to choose a file: a name field with its history list, the list of the directory's
 // subdirectories and matching files, a pane describing the focused entry, and buttons.
 // The wildcard names the directory to list and the files to show: a pattern ("*.CFG",
-// "/home/me/*.txt"), a directory, or a file name, whose extension becomes the pattern
-// ("/home/me/huedemo.CFG" lists *.CFG in /home/me). Opening a directory (or a pattern) lists
-// it instead of ending the dialog; a name that cannot name a file is refused with a message.
+// "/home/me/*.txt"), a directory, or a file name, which is no pattern and lists that file
+// alone ("/home/me/huedemo.CFG" lists huedemo.CFG and the folders of /home/me). Opening a
+// directory (or a pattern) lists it instead of ending the dialog; a name that cannot name a
+// file is refused with a message.
 //
 // Its data record is a name buffer of maxPath characters: setData shows the name in the
 // field, getData gives the chosen file's full path, a name typed without an extension
-// getting the pattern's.
+// getting the wildcard's.
 class TFileDialog : public TDialog {
 public:
     TFileDialog(const char* aWildCard, const char* aTitle, const char* inputName, ushort aOptions,
@@ -49,7 +50,7 @@ public:
 
     TFileInputLine* fileName = nullptr;
     TFileList* fileList = nullptr;
-    // The pattern of the files listed ("*.CFG").
+    // The pattern of the files listed ("*.CFG", or a name: "huedemo.CFG").
     char wildCard[maxPath] = {};
     // The directory listed: an absolute path with its trailing '/'.
     char directory[maxPath] = {};

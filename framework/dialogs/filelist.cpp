@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <string>
+#include <strings.h>
 #include <sys/stat.h>
 
 namespace {
@@ -79,8 +80,12 @@ void TFileList::focusItem(short item) {
 }
 
 void TFileList::selectItem(short item) {
-    if (TSearchRec* entry = items ? fileList()->at(item) : nullptr)
+    // The name field takes the entry first: the item chosen may be the one focused from the
+    // start, of which it was never told.
+    if (TSearchRec* entry = items ? fileList()->at(item) : nullptr) {
+        message(owner, evBroadcast, cmFileFocused, entry);
         message(owner, evBroadcast, cmFileDoubleClicked, entry);
+    }
 }
 
 void TFileList::getText(char* dest, short item, short maxLen) {
@@ -94,9 +99,10 @@ void TFileList::getText(char* dest, short item, short maxLen) {
 }
 
 void* TFileList::getKey(const char* s) {
-    // Typed with Shift, the search goes to the directories, which sort before the files.
+    // Typed with Shift (or from a '.'), the search goes to the directories, which sort after
+    // the files.
     static TSearchRec key;
-    key.attr = (shiftState & kbShift) ? FA_DIREC : 0;
+    key.attr = (shiftState & kbShift) || s[0] == '.' ? FA_DIREC : 0;
     std::strncpy(key.name, s, sizeof key.name - 1);
     key.name[sizeof key.name - 1] = '\0';
     if (key.attr & FA_DIREC) {
@@ -104,6 +110,12 @@ void* TFileList::getKey(const char* s) {
         if (n > 0 && key.name[n - 1] == '/') key.name[n - 1] = '\0';
     }
     return &key;
+}
+
+// Names sort without regard to case, and a Shift+letter that searches the directories is a
+// capital whatever their case.
+bool TFileList::startsWith(const char* text, const char* typed, std::size_t length) const {
+    return strncasecmp(typed, text, length) == 0;
 }
 
 void TFileList::readDirectory(const char* directory, const char* pattern) {

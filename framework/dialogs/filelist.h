@@ -4,11 +4,12 @@
 class TFileCollection;
 struct TSearchRec;
 
-// The entries of one directory in two columns: ".." to go up, the other directories (shown
-// with a trailing '/'), then the files that match the dialog's pattern. Focusing an entry
+// The entries of one directory in two columns: the files that match the dialog's pattern,
+// then the directories (shown with a trailing '/'), ".." to go up last. Focusing an entry
 // tells the owner (cmFileFocused), choosing one with a double click or Space too
-// (cmFileDoubleClicked); both carry the TSearchRec. Typing finds a file by its name, with
-// Shift a directory. It owns its list and has no data record of its own.
+// (cmFileDoubleClicked); both carry the TSearchRec. Typing finds a file by its name, without
+// regard to case; a Shift+letter (a capital) or '.' a directory. It owns its list and has no
+// data record of its own.
 class TFileList : public TSortedListBox {
 public:
     TFileList(const TRect& bounds, TScrollBar* aScrollBar);
@@ -18,6 +19,7 @@ public:
     void focusItem(short item) override;
     void getData(void* rec) override;
     void* getKey(const char* s) override;
+    bool startsWith(const char* text, const char* typed, std::size_t length) const override;
     void getText(char* dest, short item, short maxLen) override;
     void selectItem(short item) override;
     void setData(void* rec) override;

@@ -46,8 +46,12 @@ void insertButtons(TDialog* dialog, ushort options) {
 
 ushort messageBox(const char* msg, ushort aOptions) {
     const char* title = titles[std::min<size_t>(aOptions & 0x03, titles.size() - 1)];
-    auto* dialog = new TDialog(TRect(0, 0, boxWidth, boxHeight), title);
-    dialog->options |= ofCentered;
+    // Centred on the desktop's size and run on the application, as high as the desktop's
+    // middle: row 7 of 25 for the nine rows.
+    const TPoint area = TGroup::root->boxCentringSize();
+    TRect bounds(0, 0, boxWidth, boxHeight);
+    bounds.move(std::max(0, (area.x - boxWidth) / 2), std::max(0, (area.y - boxHeight) / 2));
+    auto* dialog = new TDialog(bounds, title);
     dialog->insert(new TStaticText(TRect(3, 2, boxWidth - 2, buttonRow), msg));
     insertButtons(dialog, aOptions);
     dialog->selectNext(False);

@@ -149,6 +149,10 @@ void TProgram::routeToStatusLine(TEvent& event) {
     if ((event.what & evKeyDown) || onLine) line->handleEvent(event);
 }
 
+TPoint TProgram::boxCentringSize() const {
+    return deskTop ? deskTop->size : size;
+}
+
 void TProgram::putEvent(TEvent& event) {
     pending = event;
 }

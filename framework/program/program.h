@@ -38,6 +38,7 @@ public:
     // clicks on it first.
     void getEvent(TEvent& event) override;
     TPalette& getPalette() const override;
+    TPoint boxCentringSize() const override;
     void handleEvent(TEvent& event) override;
     // Holds one event for the next getEvent.
     void putEvent(TEvent& event) override;

@@ -59,6 +59,9 @@ public:
     // the layers below the program run their modal views (message boxes) in it. Null while
     // no program runs.
     static constexpr TInChargeRef<TViewState, TGroup*, &TViewState::root> root{};
+    // The size that the message boxes run in this group are centred on: the group's own; a
+    // program's desktop's, so that a box stands in the middle of the windows' area.
+    virtual TPoint boxCentringSize() const { return size; }
 
     static const char* const name;
     static TStreamable* build();

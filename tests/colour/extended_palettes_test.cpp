@@ -227,7 +227,7 @@ TEST_F(ExtendedPalettes, AMessageBoxsDefaultButtonHoldsTheFocusAndShowsTheSelect
     // the selected button's shortcut colour; a default button without the focus (136) sits
     // beside a focused field, as in the file dialog.
     events->steps.push_back([&] {
-        const int y = 8 + 6; // the 40 x 9 box centred on the screen, buttons on its row 6
+        const int y = 7 + 6; // the 40 x 9 box centred on the desktop, buttons on its row 6
         const int k = int(MemoryTerminal::row(y).find("OK")) + 1;
         ASSERT_GT(k, 0) << MemoryTerminal::row(y);
         EXPECT_EQ(MemoryTerminal::attrAt(k, y), attr(extendedVariant() ? 137 : 45));

@@ -101,8 +101,8 @@ TEST_P(EachDeliverable, SavedConfigurationIsPickedUpAtTheNextStart) {
         [](const TmuxScreen& s) { return s.cell(1, 2).bg == TmuxColor::indexed(7); }));
     run.optionsMenu("s");
     ASSERT_TRUE(run.session->waitForText(" Save Configuration "));
-    EXPECT_TRUE(run.session->capture().contains((run.folder / "*.CFG").string()))
-        << "the dialog lists the configuration's folder";
+    EXPECT_TRUE(run.session->capture().contains(run.config().string()))
+        << "the dialog lists the configuration itself in its folder";
     run.session->sendKeys({"Enter"});
     ASSERT_TRUE(run.waitForFile(run.config(), 640)) << run.session->capture().dump();
     ASSERT_TRUE(run.session->waitFor(

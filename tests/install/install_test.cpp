@@ -251,6 +251,11 @@ protected:
     std::unique_ptr<TmuxSession> session;
 };
 
+// The end of a path, as the file dialog's info pane shows a long one.
+std::string tailOf(const std::string& path) {
+    return path.substr(path.size() - std::min<size_t>(path.size(), 40));
+}
+
 TEST_P(PerUserConfiguration, IsSavedThereAndLoadedBack) {
     const fs::path config = expectedFolder() / "huedemo.CFG";
     ASSERT_TRUE(start()) << session->capture().dump();
@@ -259,8 +264,7 @@ TEST_P(PerUserConfiguration, IsSavedThereAndLoadedBack) {
     ASSERT_TRUE(waitForDesktop(7));
     optionsMenu("s");
     ASSERT_TRUE(session->waitForText(" Save Configuration "));
-    EXPECT_TRUE(session->capture().contains((expectedFolder() / "*.CFG").string()))
-        << session->capture().dump();
+    EXPECT_TRUE(session->capture().contains(tailOf(config.string()))) << session->capture().dump();
     session->sendKeys({"Enter"});
     ASSERT_TRUE(session->waitFor([&](const TmuxScreen&) {
         std::error_code error;
@@ -279,8 +283,7 @@ TEST_P(PerUserConfiguration, IsSavedThereAndLoadedBack) {
     EXPECT_TRUE(waitForDesktop(7)) << "the saved palette is in effect at the next start";
     optionsMenu("l");
     ASSERT_TRUE(session->waitForText(" Load Configuration "));
-    EXPECT_TRUE(session->capture().contains((expectedFolder() / "*.CFG").string()))
-        << session->capture().dump();
+    EXPECT_TRUE(session->capture().contains(tailOf(config.string()))) << session->capture().dump();
     session.reset();
 
     // huepal, run by the same user, reads the same file by default and says so.

@@ -41,10 +41,15 @@ TEST_F(ConfigurationDialogs, LoadReadsTheChosenFile) {
     stored[2][145] = 0x4F;
     writeFile(folder / "other.CFG", configurationRecord(stored, smCO80, 2));
     startQuietly();
-    then([] {
+    then([this] {
         EXPECT_TRUE(screenShows("Open"));
-        EXPECT_TRUE(screenShows("other.CFG")) << "listed from the configuration's folder";
+        EXPECT_FALSE(screenShows("other.CFG")) << "the configuration name is no pattern";
+        events->key(kbCtrlY);
+        for (char c : std::string("*.CFG"))
+            events->key(ushort(uchar(c)));
+        events->key(kbEnter);
     });
+    then([] { EXPECT_TRUE(screenShows("other.CFG")) << "listed by the pattern typed"; });
     answerDialog("Load Configuration", "other");
     EXPECT_TRUE(sends(cmLoadConfig));
     EXPECT_EQ(entries(2)[145], 0x4F);

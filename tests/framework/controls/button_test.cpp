@@ -118,6 +118,28 @@ TEST_F(ButtonTest, DrawsItsOwnShadowAndShiftsIntoItWhilePressed) {
     EXPECT_EQ(app.commands, std::vector<ushort>{cmSecond});
 }
 
+// A click focuses the button before it acts: held, it is drawn as the selected button; after
+// the click Space presses it, not the field that had the focus.
+TEST_F(ButtonTest, AClickFocusesTheButtonFirst) {
+    TPoint at = third->makeGlobal({0, 0});
+    term.mouseDown(at.x + 4, at.y);
+    thenAtIdle([&] {
+        EXPECT_TRUE(third->getState(sfSelected));
+        EXPECT_EQ(attrOf(third, 't'), 43) << "selected text while held";
+        term.mouseUp(at.x + 4, at.y);
+    });
+    run();
+    EXPECT_EQ(app.commands, std::vector<ushort>{cmThird});
+    EXPECT_TRUE(third->getState(sfSelected));
+    EXPECT_FALSE(letters->getState(sfSelected));
+    term.key(' ');
+    run();
+    EXPECT_EQ(app.commands, (std::vector<ushort>{cmThird, cmThird}));
+    clickOn(off);
+    run();
+    EXPECT_TRUE(third->getState(sfSelected)) << "a disabled button takes no focus";
+}
+
 // Which keys press which button, with the focus on a given view.
 struct KeyCase {
     const char* name;

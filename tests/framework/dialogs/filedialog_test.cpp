@@ -44,8 +44,9 @@ protected:
     }
     std::string inFolder(const std::string& name) const { return (folder / name).string(); }
 
-    TFileDialog* make(ushort options = fdOpenButton) {
-        dialog = new TFileDialog(inFolder("huedemo.CFG").c_str(), "Load Configuration", "~N~ame",
+    // As the program's dialogs are made, or with wildcard in the folder.
+    TFileDialog* make(ushort options = fdOpenButton, const std::string& wildcard = "huedemo.CFG") {
+        dialog = new TFileDialog(inFolder(wildcard).c_str(), "Load Configuration", "~N~ame",
                                  options, 100);
         return dialog;
     }
@@ -101,19 +102,34 @@ protected:
     TFileDialog* dialog = nullptr;
 };
 
-TEST_F(FileDialogTest, ListsTheWildcardsFolderWithItsExtensionAsThePattern) {
+// A configuration name as the wildcard is no pattern: it lists itself and the folders; a
+// pattern typed lists what it matches. Files come first, then the folders, ".." last.
+TEST_F(FileDialogTest, AFileNameAsTheWildcardListsThatFileAndTheFolders) {
     make();
-    EXPECT_EQ(std::string(dialog->wildCard), "*.CFG");
+    EXPECT_EQ(std::string(dialog->wildCard), "huedemo.CFG");
     EXPECT_EQ(std::string(dialog->directory), folder.string() + "/");
-    EXPECT_EQ(listed(), (std::vector<std::string>{"../", "sub/", "zdir/", "alpha.CFG", "beta.cfg"}))
-        << "directories first, hidden entries and other extensions left out";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"sub/", "zdir/", "../"}))
+        << "no other file, hidden entries left out";
+    makeFile("huedemo.CFG", 1);
+    makeFile("huedemo.CFG.bak", 1);
+    dialog->readDirectory();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"huedemo.CFG", "sub/", "zdir/", "../"}));
     std::string name = inFolder("huedemo.CFG");
     thenAtIdle([&] {
         EXPECT_EQ(std::string(dialog->fileName->data), name) << "setData shows the name";
         EXPECT_TRUE(screenShows(" Load Configuration "));
-        for (const char* text : {"Name", "Files", "Open", "Cancel", "sub/", "alpha.CFG"})
+        for (const char* text : {"Name", "Files", "Open", "Cancel", "sub/", "huedemo.CFG"})
             EXPECT_TRUE(screenShows(text)) << text;
-        EXPECT_TRUE(screenShows(folder.string() + "/*.CFG")) << "the info pane's first line";
+        EXPECT_TRUE(screenShows(folder.string() + "/huedemo.CFG")) << "the info pane's first line";
+        term.key(kbCtrlY);
+        type("*.CFG");
+        term.key(kbEnter);
+    });
+    thenAtIdle([&] {
+        EXPECT_EQ(listed(), (std::vector<std::string>{"alpha.CFG", "beta.cfg", "huedemo.CFG",
+                                                      "sub/", "zdir/", "../"}))
+            << "other extensions left out";
+        EXPECT_TRUE(screenShows(folder.string() + "/*.CFG"));
         term.key(kbEsc);
     });
     EXPECT_EQ(execute(dialog, name), cmCancel);
@@ -144,7 +160,7 @@ TEST_F(FileDialogTest, TheChosenNameComesBackAsAFullPath) {
 }
 
 TEST_F(FileDialogTest, OpeningADirectoryListsItInsteadOfEnding) {
-    make();
+    make(fdOpenButton, "*.CFG");
     std::string name;
     thenAtIdle([&] {
         term.key(kbCtrlY);
@@ -153,17 +169,15 @@ TEST_F(FileDialogTest, OpeningADirectoryListsItInsteadOfEnding) {
     });
     thenAtIdle([&] {
         EXPECT_EQ(std::string(dialog->directory), inFolder("sub") + "/");
-        EXPECT_EQ(listed(), (std::vector<std::string>{"../", "inner.CFG"}));
+        EXPECT_EQ(listed(), (std::vector<std::string>{"inner.CFG", "../"}));
         EXPECT_TRUE(screenShows(inFolder("sub") + "/*.CFG"));
         // From the list: Enter opens the focused entry through the name field.
+        term.key(kbDown);
         term.key(kbEnter);
     });
     thenAtIdle([&] {
         EXPECT_EQ(std::string(dialog->directory), folder.string() + "/") << "back up by ..";
-        term.key(kbDown);
-        term.key(kbDown);
-        term.key(kbDown);
-        term.key(kbEnter);
+        term.key(kbEnter); // the first entry, alpha.CFG
     });
     EXPECT_EQ(execute(dialog, name), cmFileOpen);
     EXPECT_EQ(name, inFolder("alpha.CFG"));
@@ -174,11 +188,11 @@ TEST_F(FileDialogTest, OpeningADirectoryListsItInsteadOfEnding) {
 namespace {
 
 TEST_F(FileDialogTest, ADoubleClickedFileEndsTheDialogWithItsPath) {
-    make();
+    make(fdOpenButton, "*.CFG");
     std::string name;
     thenAtIdle([&] {
-        // Items run down the first column: "../", "sub/", "zdir/", "alpha.CFG".
-        TPoint at = dialog->fileList->makeGlobal({1, 3});
+        // Items run down the first column: "alpha.CFG", "beta.cfg", "sub/", "zdir/", "../".
+        TPoint at = dialog->fileList->makeGlobal({1, 0});
         term.click(at.x, at.y);
         term.click(at.x, at.y, true);
     });
@@ -191,7 +205,7 @@ TEST_F(FileDialogTest, ADoubleClickedFileEndsTheDialogWithItsPath) {
 TEST_F(FileDialogTest, TheWheelOverTheListMovesItAColumnAnArrowClick) {
     for (int i = 0; i < 40; ++i)
         makeFile("f" + std::to_string(100 + i) + ".CFG", 1);
-    make();
+    make(fdOpenButton, "*.CFG");
     std::string name;
     short focused = -1;
     thenAtIdle([&] {
@@ -230,17 +244,12 @@ TEST_F(FileDialogTest, ANameThatCannotNameAFileIsRefusedWithAMessage) {
 }
 
 TEST_F(FileDialogTest, TheInfoPaneDescribesTheFocusedEntry) {
-    make();
+    make(fdOpenButton, "*.CFG");
     std::string name;
     thenAtIdle([&] {
         term.key(kbAltF);
         term.key(kbDown);
-    });
-    thenAtIdle([&] {
-        EXPECT_TRUE(screenShows("Directory")) << "sub/ is focused";
-        EXPECT_EQ(std::string(dialog->fileName->data), "sub/*.CFG");
-        term.key(kbDown);
-        term.key(kbDown);
+        term.key(kbUp);
     });
     thenAtIdle([&] {
         EXPECT_EQ(std::string(dialog->fileName->data), "alpha.CFG");
@@ -249,6 +258,12 @@ TEST_F(FileDialogTest, TheInfoPaneDescribesTheFocusedEntry) {
         EXPECT_EQ(line.substr(1, 9), "alpha.CFG") << line;
         EXPECT_NE(line.find(" 1234  "), std::string::npos) << line;
         EXPECT_NE(line.find(", 20"), std::string::npos) << "the date: " << line;
+        term.key(kbDown);
+        term.key(kbDown);
+    });
+    thenAtIdle([&] {
+        EXPECT_TRUE(screenShows("Directory")) << "sub/ is focused";
+        EXPECT_EQ(std::string(dialog->fileName->data), "sub/*.CFG");
         term.key(kbEsc);
     });
     execute(dialog, name);
@@ -283,10 +298,39 @@ TEST_F(FileDialogTest, OptionsChooseTheButtonsAndWhetherTheListIsRead) {
     }
 }
 
+// Plain letters find a file, without regard to case; a capital (Shift+letter) or '.' a folder.
+TEST_F(FileDialogTest, TypingFindsFilesAndWithShiftFolders) {
+    fs::create_directory(folder / "Beta-dir");
+    make(fdOpenButton, "*.CFG");
+    struct Step {
+        ushort key;
+        const char* focused;
+    } steps[] = {{'b', "beta.cfg"},     {kbHome, "alpha.CFG"}, {'B', "Beta-dir/"},
+                 {kbHome, "alpha.CFG"}, {'S', "sub/"},         {'u', "sub/"},
+                 {kbHome, "alpha.CFG"}, {'.', "../"},          {kbHome, "alpha.CFG"},
+                 {'z', "alpha.CFG"},    {kbHome, "alpha.CFG"}, {'Z', "zdir/"}};
+    auto focusedText = [&] {
+        char text[300];
+        dialog->fileList->getText(text, dialog->fileList->focused, sizeof text);
+        return std::string(text);
+    };
+    thenAtIdle([&] { term.key(kbAltF); });
+    // A key a stage, its result looked at in the next.
+    for (size_t i = 0; i <= std::size(steps); ++i)
+        thenAtIdle([&, i] {
+            if (i > 0) {
+                EXPECT_EQ(focusedText(), steps[i - 1].focused) << "after key " << i;
+            }
+            term.key(i < std::size(steps) ? steps[i].key : ushort(kbEsc));
+        });
+    std::string name;
+    execute(dialog, name);
+}
+
 TEST_F(FileDialogTest, ThePatternOfTheWildcardAndTheCollectionsOrder) {
     // A pattern as the wildcard lists its matches; the collection orders what it is given.
     dialog = new TFileDialog(inFolder("*.txt").c_str(), "Open", "~N~ame", fdOpenButton, 1);
-    EXPECT_EQ(listed(), (std::vector<std::string>{"../", "sub/", "zdir/", "gamma.txt"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"gamma.txt", "sub/", "zdir/", "../"}));
     TObject::destroy(dialog);
     dialog = new TFileDialog(folder.c_str(), "Open", "~N~ame", fdOpenButton, 1);
     EXPECT_EQ(std::string(dialog->wildCard), "*");
@@ -360,12 +404,13 @@ TEST_F(FileDialogTest, ANameChosenFromTheListComesBackByteForByte) {
         SCOPED_TRACE(file);
         fs::remove_all(folder / "names");
         makeFile("names/" + file, 1);
-        dialog = new TFileDialog(inFolder("names/huedemo.CFG").c_str(), "Load Configuration",
-                                 "~N~ame", fdOpenButton, 100);
-        EXPECT_EQ(listed().back(), file == kanji ? "\xa8\x81.CFG" : "x\xa8.CFG");
+        dialog = new TFileDialog(inFolder("names/*.CFG").c_str(), "Load Configuration", "~N~ame",
+                                 fdOpenButton, 100);
+        EXPECT_EQ(listed().front(), file == kanji ? "\xa8\x81.CFG" : "x\xa8.CFG");
         thenAtIdle([&] {
-            term.key(kbTab); // the list, its first entry "../"
+            term.key(kbTab); // the list, its first entry the file
             term.key(kbDown);
+            term.key(kbUp);
         });
         thenAtIdle([&] {
             EXPECT_TRUE(dialogShows(file == kanji ? "\xa8\x81.CFG" : "x\xa8.CFG"))
@@ -382,11 +427,12 @@ TEST_F(FileDialogTest, ANameChosenFromTheListComesBackByteForByte) {
 TEST_F(FileDialogTest, AChosenNameEditedKeepsTheBytesOfWhatWasNotTyped) {
     TLocaleSetting locale("C.UTF-8");
     makeFile("names/\xe6\xbc\xa2.CFG", 1);
-    dialog = new TFileDialog(inFolder("names/huedemo.CFG").c_str(), "Load Configuration", "~N~ame",
+    dialog = new TFileDialog(inFolder("names/*.CFG").c_str(), "Load Configuration", "~N~ame",
                              fdOpenButton, 100);
     thenAtIdle([&] {
         term.key(kbTab);
         term.key(kbDown);
+        term.key(kbUp);
         term.key(kbShiftTab); // back to the name field, its text all selected
         term.key(kbHome);
         type("\x81-");

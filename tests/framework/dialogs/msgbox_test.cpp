@@ -5,9 +5,9 @@
 #include <vector>
 
 namespace {
-// The box is 40 x 9, centred on the 80 x 25 application: columns 20-59, rows 8-16; its
-// title on row 8, the text from row 10 at column 23, the buttons on row 14.
-constexpr int boxX = 20, titleRow = 8, textRow = 10, buttonRow = 14;
+// The box is 40 x 9, centred on the desktop's 80 x 23 and run on the application: columns
+// 20-59, rows 7-15; its title on row 7, the text from row 9 at column 23, the buttons on row 13.
+constexpr int boxX = 20, titleRow = 7, textRow = 9, buttonRow = 13;
 
 struct BoxCase {
     const char* name;
