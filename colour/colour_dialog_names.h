@@ -11,3 +11,5 @@ using TEntryNames = std::array<std::string, applicationPaletteLength + 1>;
 
 // The names that the colour dialog's groups (a list, as TColorGroupList holds it) give.
 TEntryNames entryNamesOf(const TColorGroup* groups);
+// names with a name for the entries that are drawn but that the colour dialog does not offer.
+TEntryNames reportedEntryNames(TEntryNames names);

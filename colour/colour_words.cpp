@@ -56,3 +56,10 @@ std::string describeEntry(short palette, int index, const TEntryNames& names) {
     if (!names[size_t(index)].empty()) text += " " + names[size_t(index)];
     return text;
 }
+
+std::string describeCell(short palette, int entry, uchar attr, TAdapter adapter,
+                         const TEntryNames& names) {
+    const std::string shown = describeShown(attr, adapter);
+    if (entry == 0) return "no palette entry colours this cell: " + shown;
+    return describeEntry(palette, entry, names) + ": " + shown;
+}

@@ -23,3 +23,9 @@ std::string describeColours(uchar attr);
 std::string describeShown(uchar attr, TAdapter adapter);
 // "AllColor 37 Gray Dialog Box / Normal text", or "AllColor 63" without a name.
 std::string describeEntry(short palette, int index, const TEntryNames& names);
+// What colours one cell, as the inspector and huepal which name it: "AllColor 77 Blue Dialog
+// Box / Button shortcut key: White on Cyan (3F)" for entry 77 of palette, or "no palette
+// entry colours this cell: DarkGray on Black (08)" for entry 0; the colours as adapter shows
+// them (describeShown).
+std::string describeCell(short palette, int entry, uchar attr, TAdapter adapter,
+                         const TEntryNames& names);

@@ -10,7 +10,7 @@
 struct TContrast {
     uchar attr = 0;
     double ratio = 1.0;
-    bool invisible = true; // nothing of the text shows
+    bool invisible = true;          // nothing of the text shows
     Vision vision = Vision::normal; // the vision it was judged for
 };
 

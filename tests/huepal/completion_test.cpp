@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{
             "Commands", "huepal ''",
             "export\nimport\nrender\nwatch\ngallery\ncheck\nfix\ndump\nbuild\ndiff\nset\n"
-            "--help\n--version\n-V\n--variant\n"},
+            "which\nmap\n--help\n--version\n-V\n--variant\n"},
         CompletionCase{"VariantFirst", "huepal --variant ''", "x\nhuedemo\n"},
         CompletionCase{"CommandAfterTheVariant", "huepal --variant x d", "dump\ndiff\n"},
         CompletionCase{"OptionsAfterTheVariantFirst", "huepal --variant=x import x.h --f",

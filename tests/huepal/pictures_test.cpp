@@ -11,7 +11,12 @@ ushort cell(char c, uchar attr) {
 }
 
 TScreenCells oneRow(std::vector<ushort> cells, ushort mode = smCO80) {
-    return {int(cells.size()), 1, std::move(cells), mode};
+    TScreenCells screen;
+    screen.width = int(cells.size());
+    screen.height = 1;
+    screen.cells = std::move(cells);
+    screen.mode = mode;
+    return screen;
 }
 
 TEST(CellLook, AsTheAdapterShowsTheAttribute) {

@@ -28,7 +28,10 @@ bool readCellBytes(std::string_view bytes, TScreenCells& screen) {
         return false;
     const std::string_view body = bytes.substr(end + 1);
     if (body.size() != size_t(width) * size_t(height) * 2) return false;
-    screen = TScreenCells{width, height, {}, ushort(mode)};
+    screen = TScreenCells{};
+    screen.width = width;
+    screen.height = height;
+    screen.mode = ushort(mode);
     screen.cells.reserve(body.size() / 2);
     for (size_t i = 0; i < body.size(); i += 2)
         screen.cells.push_back(ushort(uchar(body[i]) | uchar(body[i + 1]) << 8));

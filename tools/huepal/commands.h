@@ -17,7 +17,8 @@ struct TCommand {
 };
 
 extern const TCommand exportCommand, importCommand, renderCommand, watchCommand, galleryCommand,
-    checkCommand, dumpCommand, buildCommand, diffCommand, setCommand, fixCommand;
+    checkCommand, dumpCommand, buildCommand, diffCommand, setCommand, fixCommand, whichCommand,
+    mapCommand;
 
 // The configuration of the command's first file; without one, the file the programs would
 // load (said on standard error), or the built-in palettes when there is none.

@@ -34,6 +34,7 @@ _huepal() {
             values="svg html ansi cells"
             [[ $command == import ]] && values="cfg text"
             [[ $command == check ]] && values="text json"
+            [[ $command == map ]] && values="text json"
             ;;
         --screen-mode) values="0003 0103 0002 0102 0007" ;;
         --selector) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3 -1" ;;
@@ -44,7 +45,7 @@ _huepal() {
         --focus) values="groups items" ;;
         --variant) values="x huedemo" ;;
         --menu) values="system Demo Windows Options" ;;
-        --min-ratio | --inactive-ratio | --group | --item) return ;;
+        --min-ratio | --inactive-ratio | --group | --item | --at) return ;;
         --baseline | -o)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")

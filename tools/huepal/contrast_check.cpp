@@ -30,18 +30,6 @@ constexpr TSilentEntries silentEntries[] = {
 constexpr TSilentEntries extendedDialogColours = {
     136, 144, "the extended dialog colours, which only huedemox draws"};
 
-// The drawn entries that the colour dialog offers no item for, by their group's first entry.
-struct TUnofferedEntry {
-    int index;
-    int sameGroupAs;
-    std::string_view item;
-};
-constexpr TUnofferedEntry unofferedEntries[] = {
-    {62, 61, "Disabled cluster items (no item in the colour dialog)"},
-    {94, 93, "Disabled cluster items (no item in the colour dialog)"},
-    {126, 125, "Disabled cluster items (no item in the colour dialog)"},
-};
-
 // The vision that reads the colours worst, where several are judged.
 std::string jsonVision(const TContrast& contrast, const TCheckSettings& settings) {
     if (settings.visions.size() < 2) return "";
@@ -141,16 +129,6 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
         return entry.role == TEntryRole::text;
     });
     return found;
-}
-
-TEntryNames reportedEntryNames(TEntryNames names) {
-    for (const TUnofferedEntry& entry : unofferedEntries) {
-        if (!names[size_t(entry.index)].empty()) continue;
-        const std::string& neighbour = names[size_t(entry.sameGroupAs)];
-        const std::string group = neighbour.substr(0, neighbour.find(" / "));
-        names[size_t(entry.index)] = group + " / " + std::string(entry.item);
-    }
-    return names;
 }
 
 std::string describeRatio(const TContrast& contrast, const TCheckSettings& settings) {

@@ -59,9 +59,6 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
                                              std::optional<short> palette,
                                              const TCheckSettings& settings);
 
-// names with a name for the entries that are drawn but that the colour dialog does not offer.
-TEntryNames reportedEntryNames(TEntryNames names);
-
 // "AllColor 4 Menus / Shortcut key: low contrast, Brown on LightGray (76), contrast 2.26;
 // try Red on LightGray (74), contrast 3.34"; the entry number alone without a name.
 std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,

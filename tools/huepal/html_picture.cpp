@@ -4,7 +4,8 @@ std::string htmlScreen(const TScreenCells& screen, const TPictureColours& colour
     std::string html = "<pre style=\"font-family:'DejaVu Sans Mono',monospace;line-height:1;"
                        "margin:0\">";
     forEachRun(screen, [&](const TCellRun& run) {
-        html += "<span style=\"color:" + htmlColour(run.look.fg, colours) +
+        html += "<span title=\"" + escapedForXml(screen.describeCellAt(run.x, run.y)) +
+                "\" style=\"color:" + htmlColour(run.look.fg, colours) +
                 ";background:" + htmlColour(run.look.bg, colours) +
                 ((run.look.effects & monoUnderline) ? ";text-decoration:underline" : "") + "\">" +
                 escapedForXml(run.text) + "</span>";

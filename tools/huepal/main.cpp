@@ -19,9 +19,12 @@
 namespace {
 constexpr const char* version = "huepal 1.0";
 
-const std::array<const TCommand*, 11> commands = {
+// clang-format off
+const std::array<const TCommand*, 13> commands = {
     &exportCommand, &importCommand, &renderCommand, &watchCommand, &galleryCommand, &checkCommand,
-    &fixCommand,    &dumpCommand,   &buildCommand,  &diffCommand,  &setCommand};
+    &fixCommand,    &dumpCommand,   &buildCommand,  &diffCommand,  &setCommand,
+    &whichCommand, &mapCommand};
+// clang-format on
 
 void printProgramHelp() {
     std::printf(

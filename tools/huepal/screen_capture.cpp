@@ -1,5 +1,6 @@
 #include "tools/huepal/screen_capture.h"
 #include "app/palette_demo_app.h"
+#include "colour/colour_words.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"
 #include "framework/dialogs/coloritem.h"
@@ -8,6 +9,7 @@
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/views/palette_trace.h"
 #include "resources/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
@@ -49,12 +51,18 @@ bool sameName(std::string_view shown, std::string_view wanted) {
     });
 }
 
+// The screen as the program shows it now, with the entry of each cell and their names.
 TScreenCells screenCells() {
-    TScreenCells picture{
-        TScreen::buffer.width(), TScreen::buffer.height(), {}, TScreen::screenMode};
+    TScreenCells picture;
+    picture.width = TScreen::buffer.width();
+    picture.height = TScreen::buffer.height();
+    picture.mode = TScreen::screenMode;
     picture.cells.assign(TScreen::buffer.cells().begin(),
                          TScreen::buffer.cells().begin() +
                              ptrdiff_t(picture.width * picture.height));
+    picture.entries = tracePaletteEntries(*TProgram::application).entries;
+    picture.palette = TProgram::appPalette;
+    picture.names = reportedEntryNames(programEntryNames());
     return picture;
 }
 
@@ -229,4 +237,8 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     TScreen::suspend();
     TScreen::uninstall();
     return picture;
+}
+
+std::string TScreenCells::describeCellAt(int x, int y) const {
+    return describeCell(palette, entryAt(x, y), uchar(at(x, y) >> 8), adapterOfMode(mode), names);
 }

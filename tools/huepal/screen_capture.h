@@ -1,5 +1,6 @@
 #pragma once
 #include "colour/adapter.h"
+#include "colour/colour_dialog_names.h"
 #include "persist/configuration_record.h"
 #include <optional>
 #include <string>
@@ -35,6 +36,16 @@ struct TScreenCells {
     int width = 0, height = 0;
     std::vector<ushort> cells;
     ushort mode = 0x0003; // the video mode in force: how the adapter shows the attributes
+    // The application palette entry that colours each cell (0: none), when traced, and the
+    // palette in effect with the names of its entries.
+    std::vector<uchar> entries;
+    short palette = 0;
+    TEntryNames names{};
+    uchar entryAt(int x, int y) const {
+        return entries.empty() ? 0 : entries[size_t(y) * size_t(width) + size_t(x)];
+    }
+    // What colours the cell at (x, y), as describeCell says it.
+    std::string describeCellAt(int x, int y) const;
     ushort at(int x, int y) const { return cells[size_t(y) * size_t(width) + size_t(x)]; }
 };
 

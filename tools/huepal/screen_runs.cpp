@@ -36,6 +36,8 @@ std::string escapedForXml(const std::string& text) {
             out += "&lt;";
         else if (c == '>')
             out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
         else
             out += c;
     }

@@ -12,12 +12,13 @@ inline const TPictureColours& vgaColours() {
     return vgaRgbColours();
 }
 
-// A run of cells of one look on one row.
+// A run of cells of one look, coloured by one palette entry, on one row.
 struct TCellRun {
     int x, y, length;
     uchar attr; // the attribute of the run's first cell, as the program wrote it
     TCellLook look;
     std::string text; // UTF-8, as the adapter shows it (a hidden cell as a blank)
+    uchar entry = 0;  // the palette entry that colours it (0: none, or not traced)
     bool blank() const { return text.find_first_not_of(' ') == std::string::npos; }
 };
 
@@ -30,7 +31,7 @@ std::string htmlColour(int pcColour, const TPictureColours& colours = vgaColours
 int colourDistance(unsigned a, unsigned b);
 // The PC colour whose VGA value lies nearest rgb (0xRRGGBB): what sixteen colours show of it.
 int nearestPcColour(unsigned rgb);
-// text with &, < and > escaped for XML and HTML.
+// text with &, <, > and " escaped for XML and HTML, in text and in attributes.
 std::string escapedForXml(const std::string& text);
 
 template <class Visit> void forEachRun(const TScreenCells& screen, Visit visit) {
@@ -38,8 +39,15 @@ template <class Visit> void forEachRun(const TScreenCells& screen, Visit visit) 
         int x = 0;
         while (x < screen.width) {
             const ushort first = screen.at(x, y);
-            TCellRun run{x, y, 0, cellAttribute(first), cellLook(first, screen.mode), {}};
-            while (x < screen.width && cellLook(screen.at(x, y), screen.mode) == run.look) {
+            TCellRun run{x,
+                         y,
+                         0,
+                         cellAttribute(first),
+                         cellLook(first, screen.mode),
+                         {},
+                         screen.entryAt(x, y)};
+            while (x < screen.width && cellLook(screen.at(x, y), screen.mode) == run.look &&
+                   screen.entryAt(x, y) == run.entry) {
                 run.text += shownText(screen.at(x, y), screen.mode);
                 ++run.length;
                 ++x;

@@ -23,14 +23,16 @@ std::string svgPicture(const TScreenCells& screen, const TPictureColours& colour
         const int x = run.x * cellWidth, y = run.y * cellHeight;
         const std::string runWidth = std::to_string(run.length * cellWidth);
         const std::string fg = htmlColour(run.look.fg, colours);
+        svg += "<g><title>" + escapedForXml(screen.describeCellAt(run.x, run.y)) + "</title>\n";
         svg += rect(x, y, run.length * cellWidth, cellHeight, htmlColour(run.look.bg, colours));
         if (run.look.effects & monoUnderline)
             svg += rect(x, y + underlineRow, run.length * cellWidth, 1, fg);
-        if (run.blank()) return;
-        svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + baseline) +
-               "\" fill=\"" + fg + "\" textLength=\"" + runWidth +
-               "\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">" +
-               escapedForXml(run.text) + "</text>\n";
+        if (!run.blank())
+            svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + baseline) +
+                   "\" fill=\"" + fg + "\" textLength=\"" + runWidth +
+                   "\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">" +
+                   escapedForXml(run.text) + "</text>\n";
+        svg += "</g>\n";
     });
     return svg + "</svg>\n";
 }
