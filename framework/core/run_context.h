@@ -68,6 +68,13 @@ public:
     T& get() const { return TRunContext::current<Part>().*member; }
     operator T&() const { return get(); }
     T& operator=(const T& value) const { return get() = value; }
+    // A pointer member casts down as the pointer would (static_cast<TDerived*>(name)).
+    template <class U>
+    requires(std::is_pointer_v<T>&& std::is_base_of_v<std::remove_pointer_t<T>, U> &&
+             !std::is_same_v<std::remove_pointer_t<T>, U>) explicit
+    operator U*() const {
+        return static_cast<U*>(get());
+    }
     template <class U> T& operator+=(const U& value) const { return get() += value; }
     template <class U> T& operator-=(const U& value) const { return get() -= value; }
     template <class U> T& operator|=(const U& value) const { return get() |= value; }

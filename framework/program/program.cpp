@@ -7,14 +7,6 @@
 #include "framework/screen/screen.h"
 #include "framework/views/window.h"
 
-TProgram* TProgram::application = nullptr;
-TStatusLine* TProgram::statusLine = nullptr;
-TMenuBar* TProgram::menuBar = nullptr;
-TDeskTop* TProgram::deskTop = nullptr;
-short TProgram::appPalette = apColor;
-TEvent TProgram::pending;
-Boolean TProgram::memoryReserveExhausted = False;
-
 TProgInit::TProgInit(TStatusLine* (*cStatusLine)(TRect), TMenuBar* (*cMenuBar)(TRect),
                      TDeskTop* (*cDeskTop)(TRect))
     : createStatusLine(cStatusLine), createMenuBar(cMenuBar), createDeskTop(cDeskTop) {}
@@ -37,7 +29,7 @@ TProgram::TProgram()
     TProgram::initScreen();
     state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
     options = 0;
-    pending.what = evNothing;
+    pending->what = evNothing;
     TRect r = getExtent();
     if (createDeskTop && (deskTop = createDeskTop(r)) != nullptr) insert(deskTop);
     if (createStatusLine && (statusLine = createStatusLine(r)) != nullptr) insert(statusLine);
@@ -117,9 +109,9 @@ bool TProgram::nextInput(TEvent& event) {
 
 void TProgram::getEvent(TEvent& event) {
     event.what = evNothing;
-    if (pending.what != evNothing) {
-        event = pending;
-        pending.what = evNothing;
+    if (TEvent& held = pending; held.what != evNothing) {
+        event = held;
+        held.what = evNothing;
     } else if (!nextInput(event)) {
         if (!idleRan) {
             idleRan = true;

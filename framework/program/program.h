@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/core/run_context.h"
+#include "framework/program/program_state.h"
 #include "framework/views/group.h"
 
 class TDeskTop;
@@ -70,13 +72,17 @@ public:
     // would leave too little; tests mark it by hand.
     static Boolean lowMemory();
 
-    static TProgram* application;
-    static TStatusLine* statusLine;
-    static TMenuBar* menuBar;
-    static TDeskTop* deskTop;
-    static short appPalette;
-    static TEvent pending;
-    static Boolean memoryReserveExhausted;
+    // The application in charge's (TProgramState); pending's members through ->.
+    template <class T, T TProgramState::*member>
+    using InCharge = TInChargeRef<TProgramState, T, member>;
+    static constexpr InCharge<TProgram*, &TProgramState::application> application{};
+    static constexpr InCharge<TStatusLine*, &TProgramState::statusLine> statusLine{};
+    static constexpr InCharge<TMenuBar*, &TProgramState::menuBar> menuBar{};
+    static constexpr InCharge<TDeskTop*, &TProgramState::deskTop> deskTop{};
+    static constexpr InCharge<short, &TProgramState::appPalette> appPalette{};
+    static constexpr InCharge<TEvent, &TProgramState::pending> pending{};
+    static constexpr InCharge<Boolean, &TProgramState::memoryReserveExhausted>
+        memoryReserveExhausted{};
 
 private:
     static TRect takeScreen();

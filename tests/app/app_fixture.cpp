@@ -36,7 +36,7 @@ void AppTest::setUpTerminal(int width, int height, ushort mode) {
         initial.disableCmd(command);
     TView::curCommandSet = initial;
     TView::commandSetChanged = False;
-    TProgram::pending.what = evNothing;
+    TProgram::pending->what = evNothing;
     TProgram::memoryReserveExhausted = False;
     TProgram::appPalette = 0;
     TPaletteDemoApp::resetStartState();

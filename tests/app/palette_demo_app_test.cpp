@@ -37,7 +37,7 @@ protected:
             if (dynamic_cast<TDialog*>(TProgram::deskTop->current)) events->key(kbEsc);
         });
     }
-    void clearPending() { TProgram::pending.what = evNothing; }
+    void clearPending() { TProgram::pending->what = evNothing; }
 };
 
 TEST_F(PaletteDemoApp, TheFirstFrameIsAlreadyInTheRequestedPalette) {
@@ -70,15 +70,15 @@ TEST_F(PaletteDemoApp, StrayParametersGetErrorBoxesOnTheDrawnScreenThenTheAboutB
     });
     start({"foo", "/MB", "-Cx.cfg", "bar"});
     EXPECT_TRUE(events->steps.empty());
-    EXPECT_EQ(TProgram::pending.what, evCommand);
-    EXPECT_EQ(TProgram::pending.message.command, cmAbout);
+    EXPECT_EQ(TProgram::pending->what, evCommand);
+    EXPECT_EQ(TProgram::pending->message.command, cmAbout);
 }
 
 TEST_F(PaletteDemoApp, WithoutParametersTheAboutRequestIsTheFirstEvent) {
     start();
     EXPECT_EQ(display->frames.size(), 0u) << "nothing is shown before the event loop";
-    EXPECT_EQ(TProgram::pending.what, evCommand);
-    EXPECT_EQ(TProgram::pending.message.command, cmAbout);
+    EXPECT_EQ(TProgram::pending->what, evCommand);
+    EXPECT_EQ(TProgram::pending->message.command, cmAbout);
 }
 
 TEST_F(PaletteDemoApp, EachAboutBoxIsAFreshCopyOfTheResource) {
@@ -146,14 +146,14 @@ TEST_F(PaletteDemoApp, IdleEnablesTheWindowCommandsOnlyWhileAWindowIsSelected) {
     app->idle();
     for (ushort command : std::initializer_list<ushort>{cmTile, cmCascade, cmCloseAll})
         EXPECT_FALSE(TView::commandEnabled(command)) << command;
-    EXPECT_EQ(TProgram::pending.message.command, cmMenu) << "the menu bar is activated";
+    EXPECT_EQ(TProgram::pending->message.command, cmMenu) << "the menu bar is activated";
 
     clearPending();
     sends(*app, cmBlueWindow);
     app->idle();
     for (ushort command : std::initializer_list<ushort>{cmTile, cmCascade, cmCloseAll})
         EXPECT_TRUE(TView::commandEnabled(command)) << command;
-    EXPECT_EQ(TProgram::pending.what, evNothing);
+    EXPECT_EQ(TProgram::pending->what, evNothing);
 
     sends(*app, cmCloseAll);
     app->idle();

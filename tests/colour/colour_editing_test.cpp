@@ -217,7 +217,7 @@ protected:
         TPaletteDemoApp::useResources(
             new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
         app = std::make_unique<TPaletteDemoApp>();
-        TProgram::pending.what = evNothing; // not the start-up About box
+        TProgram::pending->what = evNothing; // not the start-up About box
         saved = allPalettes();
     }
     ~ColourEditing() override {

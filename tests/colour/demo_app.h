@@ -29,7 +29,7 @@ public:
         // The About box that the constructor queued would run modally at the first run();
         // the tests that want it queue it themselves.
         startupEvent = TProgram::pending;
-        TProgram::pending.what = evNothing;
+        TProgram::pending->what = evNothing;
     }
     ~DemoApp() {
         app.reset();

@@ -75,7 +75,7 @@ protected:
         TPaletteDemoApp::useResources(
             new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
         app = std::make_unique<TPaletteDemoApp>();
-        TProgram::pending.what = evNothing; // the About box queued at start
+        TProgram::pending->what = evNothing; // the About box queued at start
     }
     ~ExtendedPalettes() override {
         app.reset();

@@ -78,7 +78,7 @@ protected:
     // Starts the application without its About box and the first screen drawn.
     void startQuietly() {
         start();
-        TProgram::pending.what = evNothing;
+        TProgram::pending->what = evNothing;
     }
     bool sends(ushort command) {
         TEvent event = commandEvent(command);

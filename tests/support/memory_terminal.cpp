@@ -17,7 +17,7 @@ MemoryTerminal::MemoryTerminal(int width, int height, ushort mode,
         initial.disableCmd(cmd);
     TView::curCommandSet = initial;
     TView::commandSetChanged = False;
-    TProgram::pending.what = evNothing;
+    TProgram::pending->what = evNothing;
     TProgram::memoryReserveExhausted = False;
 }
 
@@ -102,7 +102,7 @@ void MemoryTerminal::drag(TPoint from, TPoint to) {
 }
 
 void MemoryTerminal::run(TProgram& program) {
-    while (!events->queue.empty() || TProgram::pending.what != evNothing) {
+    while (!events->queue.empty() || TProgram::pending->what != evNothing) {
         TEvent e;
         program.getEvent(e);
         if (e.what != evNothing) program.handleEvent(e);
