@@ -4,7 +4,7 @@
 # shared libraries the programs link, through dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME huedemo)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The huedemo project <huedemo@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "show and edit the HUEKIT/TINTREV colour scheme of text-mode applications")

@@ -1,5 +1,6 @@
 #pragma once
-// Everything a program of the framework uses, in one include.
+// Everything a program of the framework uses, in one include. The installed package holds
+// these headers and those they include, no others (install_headers.cmake).
 
 #include "framework/core/commandset.h"
 #include "framework/core/drawbuffer.h"
@@ -16,6 +17,9 @@
 #include "framework/screen/display.h"
 #include "framework/screen/screen.h"
 #include "framework/terminal/terminal_platform.h"
+// The display and the input in memory, for a program's own tests (TScreen::install).
+#include "framework/events/memory_event_source.h"
+#include "framework/screen/memory_display.h"
 
 #include "framework/program/application.h"
 #include "framework/program/desktop.h"

@@ -6,6 +6,7 @@
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/views/window.h"
+#include <stdexcept>
 
 TProgInit::TProgInit(TStatusLine* (*cStatusLine)(TRect), TMenuBar* (*cMenuBar)(TRect),
                      TDeskTop* (*cDeskTop)(TRect))
@@ -224,5 +225,10 @@ TWindow* TProgram::insertWindow(TWindow* window) {
 }
 
 void TProgram::run() {
+    // Without a display nothing is drawn and no event comes: the loop would spin unseen.
+    if (!TScreen::installed())
+        throw std::logic_error("TProgram::run: no display is installed; call "
+                               "installTerminalPlatform() before the application is built (or "
+                               "TScreen::install with a display and event source of your own)");
     execute();
 }

@@ -51,7 +51,8 @@ public:
     virtual void initScreen();
     // Called by validView when memory is short; does nothing by default.
     virtual void outOfMemory();
-    // Runs the program modally until cmQuit.
+    // Runs the program modally until cmQuit. Throws std::logic_error, naming
+    // installTerminalPlatform(), when no display is installed.
     virtual void run();
     // Sets the video mode, reinitialises the screen, fits the application to it and redraws.
     void setScreenMode(ushort mode);
