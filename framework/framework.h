@@ -17,9 +17,6 @@
 #include "framework/screen/display.h"
 #include "framework/screen/screen.h"
 #include "framework/terminal/terminal_platform.h"
-// The display and the input in memory, for a program's own tests (TScreen::install).
-#include "framework/events/memory_event_source.h"
-#include "framework/screen/memory_display.h"
 
 #include "framework/program/application.h"
 #include "framework/program/desktop.h"

@@ -81,9 +81,9 @@ protected:
 
 TEST_F(FrameworkPackage, HoldsThePublicHeadersOnlyAndNoPathOfThisMachine) {
     const fs::path include = prefix() / "include/framework";
-    for (const char* header : {"framework.h", "program/application.h", "views/view.h",
-                               "streams/ipstream.h", "terminal/terminal_platform.h",
-                               "screen/memory_display.h", "events/memory_event_source.h"})
+    for (const char* header :
+         {"framework.h", "program/application.h", "views/view.h", "streams/ipstream.h",
+          "terminal/terminal_platform.h", "screen/display.h"})
         EXPECT_TRUE(fs::exists(include / header)) << header;
     for (const char* internal : {"terminal/terminal_tty_port.h", "terminal/terminal_signals.h",
                                  "screen/row_move.h", "screen/renderer.h", "streams/elf_image.h",
