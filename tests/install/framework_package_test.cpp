@@ -3,6 +3,7 @@
 // for no C++ standard, built with cmake and run.
 #include "tests/e2e/process.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/install/shell_run.h"
 #include "tests/support/file_bytes.h"
 #include <filesystem>
 #include <fstream>
@@ -16,16 +17,6 @@ namespace fs = std::filesystem;
 
 const fs::path buildFolder =
     std::getenv("HUEDEMO_BUILD_DIR") ? std::getenv("HUEDEMO_BUILD_DIR") : "";
-
-struct TRun {
-    int status;
-    std::string out;
-};
-TRun shell(const std::string& command) {
-    TRun run{-1, {}};
-    run.out = runCapture({"sh", "-c", command + " 2>&1"}, &run.status);
-    return run;
-}
 
 void writeFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -76,7 +67,7 @@ protected:
     }
 
     static inline fs::path scratch;
-    static inline TRun installed;
+    static inline TShellRun installed;
 };
 
 TEST_F(FrameworkPackage, HoldsThePublicHeadersOnlyAndNoPathOfThisMachine) {
@@ -106,15 +97,15 @@ TEST_F(FrameworkPackage, BuildsAProgramThatAsksForNoStandardAndRunNamesTheMissin
                   "    TApplication app;\n"
                   "    app.run();\n"
                   "}\n");
-    const TRun configured = shell(configure(consumer, prefix()));
+    const TShellRun configured = shell(configure(consumer, prefix()));
     ASSERT_EQ(configured.status, 0) << configured.out;
-    const TRun built =
+    const TShellRun built =
         shell(std::string(CMAKE_COMMAND) + " --build " + shellQuote((consumer / "build").string()));
     ASSERT_EQ(built.status, 0) << built.out;
 
     // No core file: the uncaught exception aborts the program.
-    const TRun run = shell("cd " + shellQuote(consumer.string()) +
-                           " && ulimit -c 0 && timeout 20 build/consumer </dev/null");
+    const TShellRun run = shell("cd " + shellQuote(consumer.string()) +
+                                " && ulimit -c 0 && timeout 20 build/consumer </dev/null");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.status, 124) << "run did not stop";
     EXPECT_NE(run.out.find("installTerminalPlatform()"), std::string::npos) << run.out;
@@ -142,9 +133,9 @@ TEST_F(FrameworkPackage, TheReadmesSmallestProgramBuildsAndRuns) {
     const fs::path hello = scratch / "hello";
     writeFile(hello / "CMakeLists.txt", cmake);
     writeFile(hello / "hello.cpp", source);
-    const TRun configured = shell(configure(hello, prefix()));
+    const TShellRun configured = shell(configure(hello, prefix()));
     ASSERT_EQ(configured.status, 0) << configured.out;
-    const TRun built =
+    const TShellRun built =
         shell(std::string(CMAKE_COMMAND) + " --build " + shellQuote((hello / "build").string()));
     ASSERT_EQ(built.status, 0) << built.out;
 
@@ -157,7 +148,7 @@ TEST_F(FrameworkPackage, TheReadmesSmallestProgramBuildsAndRuns) {
 TEST_F(FrameworkPackage, AnotherMajorVersionIsNotFound) {
     const fs::path consumer = scratch / "wants-2";
     writeConsumer(consumer, "2.0", "int main() {}\n");
-    const TRun configured = shell(configure(consumer, prefix()));
+    const TShellRun configured = shell(configure(consumer, prefix()));
     EXPECT_NE(configured.status, 0);
     EXPECT_NE(configured.out.find("huedemo-framework"), std::string::npos) << configured.out;
 }

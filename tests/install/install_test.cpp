@@ -4,6 +4,7 @@
 #include "tests/e2e/process.h"
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/install/shell_run.h"
 #include "tests/support/file_bytes.h"
 #include <algorithm>
 #include <filesystem>
@@ -64,17 +65,6 @@ std::set<std::string> filesUnder(const fs::path& root) {
     for (const auto& entry : fs::recursive_directory_iterator(root))
         if (!entry.is_directory()) files.insert(fs::relative(entry.path(), root).string());
     return files;
-}
-
-// A shell command's exit status with its standard output and standard error.
-struct TShellRun {
-    int status;
-    std::string out;
-};
-TShellRun shell(const std::string& command) {
-    TShellRun run{-1, {}};
-    run.out = runCapture({"sh", "-c", command + " 2>&1"}, &run.status);
-    return run;
 }
 
 TEST(InstalledTree, HoldsEachFileInItsPlace) {
