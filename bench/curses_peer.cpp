@@ -8,7 +8,6 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 TCursesPeer::TCursesPeer(int w, int h, bool trueColor, TOutput output)
@@ -112,10 +111,8 @@ size_t TCursesPeer::takeBytes() {
         }
         return bytes;
     }
-    struct stat st;
-    fstat(fd, &st);
-    if (ftruncate(fd, 0) != 0) return 0;
-    lseek(fd, 0, SEEK_SET);
+    // Back to the start, the pages kept, as a terminal's buffer is there already.
+    off_t written = lseek(fd, 0, SEEK_CUR);
     std::fseek(out, 0, SEEK_SET);
-    return size_t(st.st_size);
+    return written > 0 ? size_t(written) : 0;
 }

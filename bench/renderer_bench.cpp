@@ -54,8 +54,7 @@ public:
         damage.clear();
     }
     size_t takeBytes() override {
-        if (ftruncate(fd, 0) != 0) return 0;
-        lseek(fd, 0, SEEK_SET);
+        lseek(fd, 0, SEEK_SET); // the pages kept, as the peer's
         return out.size();
     }
 

@@ -2,6 +2,8 @@
 #include "framework/screen/row_move.h"
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 constexpr ushort blankChar = ' ';
@@ -16,6 +18,18 @@ bool isBlankGlyph(uchar c) {
 // The attribute that stands for each set of mono effects, so that equal-looking cells compare
 // equal.
 constexpr uchar monoCanonical[8] = {0x07, 0x0F, 0x01, 0x09, 0x70, 0x78, 0x70, 0x78};
+
+size_t decimalLength(int n) {
+    size_t digits = 1;
+    for (; n >= 10; n /= 10)
+        ++digits;
+    return digits;
+}
+
+// The length of CSI n final, n left out where it is 1.
+size_t motionLength(int n) {
+    return 3 + (n != 1 ? decimalLength(n) : 0);
+}
 
 // CSI n final, with n left out where it is 1 (the default of the motion sequences).
 void appendMotion(std::string& out, int n, char final) {
@@ -37,8 +51,10 @@ void TRenderer::setTerminalSize(int columns, int rows) {
 
 void TRenderer::setStyle(TColorStyle newStyle, bool newGreys) {
     if (newStyle != style || newGreys != greys) invalidate();
+    newGreys = newGreys && newStyle != TColorStyle::monochrome;
+    if (newStyle == style && newGreys == greys) return; // the tables hold already
     style = newStyle;
-    greys = newGreys && newStyle != TColorStyle::monochrome;
+    greys = newGreys;
     buildVisualTables();
 }
 
@@ -87,13 +103,18 @@ ushort TRenderer::slowVisualCell(ushort cell) const {
     return makeCell(ch, a);
 }
 
-// visualCell by table, as every changed cell of every frame goes through it.
 void TRenderer::buildVisualTables() {
+    visual.resize(0x10000);
     for (int a = 0; a < 256; ++a) {
+        // Within an attribute only blank or not tells cells apart.
         ushort glyph = slowVisualCell(makeCell('A', uchar(a)));
         ushort blank = slowVisualCell(makeCell(blankChar, uchar(a)));
-        glyphAttr[size_t(a)] = cellChar(glyph) == blankChar ? noGlyph : cellAttr(glyph);
-        blankAttr[size_t(a)] = cellAttr(blank);
+        bool hidden = cellChar(glyph) == blankChar;
+        for (int c = 0; c < 256; ++c) {
+            bool isBlank = hidden || isBlankGlyph(uchar(c));
+            visual[size_t(makeCell(uchar(c), uchar(a)))] =
+                isBlank ? blank : makeCell(uchar(c), cellAttr(glyph));
+        }
     }
 }
 
@@ -101,25 +122,56 @@ void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor,
                        const TDamage* damage, std::string& out) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    bool all =
-        whole || shown.empty() || w != width || h != height || !damage || damage->rows() != h;
-    TRowMove moved;
+    whole = whole || shown.empty() || w != width || h != height;
+    bool all = whole || !damage || damage->rows() != h;
+    if (whole) startWholeFrame(cells, w, h, out);
+    next.resize(shown.size());
     nextFirst = 0;
     nextLast = -1;
-    if (whole || shown.empty() || w != width || h != height)
-        startWholeFrame(cells, w, h, out);
-    else
-        moved = moveRows(cells, all ? nullptr : damage, out);
+    TRowMove moved = whole ? TRowMove{} : moveRows(cells, all ? nullptr : damage, out);
     for (int y = 0; y < h; ++y) {
-        if (all || (y >= moved.top && y <= moved.bottom)) {
-            writeSpan(cells, y, 0, w, out);
-            continue;
+        int x1 = 0, x2 = w;
+        if (!all && !(y >= moved.top && y <= moved.bottom)) {
+            const TDamage::Span& s = damage->row(y);
+            x1 = std::max(s.begin, 0);
+            x2 = std::min(s.end, w);
         }
-        const TDamage::Span& s = damage->row(y);
-        if (s.begin < s.end) writeSpan(cells, y, std::max(s.begin, 0), std::min(s.end, w), out);
+        if (x1 >= x2) continue;
+        if (y < nextFirst || y > nextLast) takeSpan(cells, y, x1, x2);
+        writeSpan(y, x1, x2, out);
     }
     placeCursor(cursor, out);
     glyphs.endFrame(out);
+}
+
+// Cells [x1, x2) of row y into next, as visual cells.
+void TRenderer::takeSpan(const ushort* cells, int y, int x1, int x2) {
+    size_t row = size_t(y) * size_t(width);
+    for (size_t i = row + size_t(x1); i < row + size_t(x2); ++i)
+        next[i] = visualCell(cells[i]);
+}
+
+// The rows a move can be looked for in: the longest block of consecutive written rows with at
+// least three written across half their width or more (the rows a move rewrites), so that the
+// search grows with the change, not with the screen. [first, last]; none: first > last.
+std::pair<int, int> TRenderer::moveBlock(const TDamage* damage) const {
+    if (!damage) return {0, height - 1};
+    std::pair<int, int> best{0, -1};
+    int bestWide = 2;
+    for (int y = 0; y < height;) {
+        if (damage->row(y).begin >= damage->row(y).end) {
+            ++y;
+            continue;
+        }
+        int top = y, wide = 0;
+        for (; y < height && damage->row(y).begin < damage->row(y).end; ++y)
+            wide += (damage->row(y).end - damage->row(y).begin) * 2 >= width;
+        if (wide > bestWide) {
+            bestWide = wide;
+            best = {top, y - 1};
+        }
+    }
+    return best;
 }
 
 // Moves rows that scrolled as a block with line deletes and inserts, so that the diff below
@@ -129,26 +181,19 @@ void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor,
 TRowMove TRenderer::moveRows(const ushort* cells, const TDamage* damage, std::string& out) {
     // Lines are as wide as the terminal: beside a narrower screen, blanks would show colour.
     if (width != termColumns || height > termRows) return {};
-    // Rows written across most of their width, the only ones a move can have brought.
-    int first = height, last = -1, wide = 0;
-    for (int y = 0; y < height; ++y) {
-        const TDamage::Span* s = damage ? &damage->row(y) : nullptr;
-        int written = s ? s->end - s->begin : width;
-        if (written <= 0) continue;
-        first = std::min(first, y);
-        last = y;
-        wide += written * 2 >= width;
-    }
-    if (wide < 3) return {};
-    next.resize(shown.size());
+    auto [first, last] = moveBlock(damage);
+    if (first > last) return {};
     for (int y = first; y <= last; ++y) {
         size_t row = size_t(y) * size_t(width);
-        const TDamage::Span* s = damage ? &damage->row(y) : nullptr;
-        if (s && s->begin >= s->end)
-            std::copy(&shown[row], &shown[row] + width, &next[row]); // unwritten: unchanged
-        else
-            for (size_t i = row; i < row + size_t(width); ++i)
-                next[i] = visualCell(cells[i]);
+        int x1 = 0, x2 = width;
+        if (damage) {
+            x1 = std::max(damage->row(y).begin, 0);
+            x2 = std::min(damage->row(y).end, width);
+        }
+        // Outside the written span the row is what the terminal shows.
+        std::copy(&shown[row], &shown[row] + x1, &next[row]);
+        std::copy(&shown[row] + x2, &shown[row] + width, &next[row] + x2);
+        takeSpan(cells, y, x1, x2);
     }
     nextFirst = first;
     nextLast = last;
@@ -246,43 +291,69 @@ uchar TRenderer::pickFillAttr(const ushort* cells) const {
     return count[size_t(best)] == 0 ? 0x07 : uchar(best | 0x07);
 }
 
-// The frame's cell at (x, y), as a visual cell.
-ushort TRenderer::frameCell(const ushort* cells, int y, int x) const {
-    size_t i = size_t(y) * size_t(width) + size_t(x);
-    return y >= nextFirst && y <= nextLast ? next[i] : visualCell(cells[i]);
+// The first column in [x, x2) of row y where the frame differs from what the terminal shows,
+// or x2: four cells a step, as most of a written row is often what the terminal shows.
+int TRenderer::firstDifference(int y, int x, int x2) const {
+    size_t row = size_t(y) * size_t(width);
+    const ushort* now = &next[row];
+    const ushort* was = &shown[row];
+    for (; x + 4 <= x2; x += 4) {
+        uint64_t a, b;
+        std::memcpy(&a, now + x, sizeof a);
+        std::memcpy(&b, was + x, sizeof b);
+        if (a != b) break;
+    }
+    while (x < x2 && now[x] == was[x])
+        ++x;
+    return x;
 }
 
-// Writes the cells of [x1, x2) on row y that differ from what the terminal shows.
-void TRenderer::writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out) {
+// Writes the cells of [x1, x2) on row y that differ from what the terminal shows. A run of
+// blanks or of equal cells that was found not worth erasing or repeating is not looked at
+// again from each of its cells: from a later cell it would be worth it even less.
+void TRenderer::writeSpan(int y, int x1, int x2, std::string& out) {
     size_t row = size_t(y) * size_t(width);
-    for (int x = x1; x < x2; ++x) {
-        ushort now = frameCell(cells, y, x);
-        ushort& was = shown[row + size_t(x)];
-        if (now == was) continue;
-        if (cellChar(now) == blankChar) {
-            int end = eraseRun(cells, y, x, x2, now, out);
+    int noEraseUntil = x1, noRepeatUntil = x1; // runs found not worth it end here
+    for (int x = firstDifference(y, x1, x2); x < x2; x = firstDifference(y, x + 1, x2)) {
+        ushort now = next[row + size_t(x)];
+        if (cellChar(now) == blankChar && x >= noEraseUntil) {
+            int end = eraseRun(y, x, x2, now, noEraseUntil, out);
             if (end > x) {
                 x = end - 1;
                 continue;
             }
         }
-        was = now;
-        moveTo(x, y, out);
+        shown[row + size_t(x)] = now;
+        if (x != curX || y != curY) moveTo(x, y, out);
         writeCell(now, out);
-        int run = repeats ? runLength(cells, y, x, x2, now) : 1;
-        if (run > 1) {
-            int repeated = repeatRun(now, run, out);
-            std::fill_n(&shown[row + size_t(x)], repeated + 1, now);
-            x += repeated;
+        // The glyphs that follow and differ too, written on in one go while nothing else (an
+        // erase, a repeat, a motion) could be shorter.
+        for (ushort c; x + 1 < x2 &&
+                       (c = next[row + size_t(x) + 1]) != shown[row + size_t(x) + 1] &&
+                       cellChar(c) != blankChar && !(repeats && c == now);) {
+            ++x;
+            shown[row + size_t(x)] = now = c;
+            writeCell(c, out);
         }
+        bool runFollows = x + 1 < x2 && next[row + size_t(x) + 1] == now;
+        if (!repeats || !runFollows || x < noRepeatUntil || !glyphs.isOneAsciiByte(cellChar(now)))
+            continue;
+        int run = runLength(y, x, x2, now);
+        int repeated = run > 1 ? repeatRun(now, run, out) : 0;
+        if (repeated == 0) {
+            noRepeatUntil = x + run;
+            continue;
+        }
+        std::fill_n(&shown[row + size_t(x)], repeated + 1, now);
+        x += repeated;
     }
 }
 
 // The cells from x on, up to x2, equal to cell, up to the last the terminal does not show yet.
-int TRenderer::runLength(const ushort* cells, int y, int x, int x2, ushort cell) const {
+int TRenderer::runLength(int y, int x, int x2, ushort cell) const {
     size_t row = size_t(y) * size_t(width);
     int lastDiffering = x;
-    for (int end = x + 1; end < x2 && frameCell(cells, y, end) == cell; ++end)
+    for (int end = x + 1; end < x2 && next[row + size_t(end)] == cell; ++end)
         if (shown[row + size_t(end)] != cell) lastDiffering = end;
     return lastDiffering - x + 1;
 }
@@ -305,9 +376,13 @@ int TRenderer::repeatRun(ushort cell, int run, std::string& out) {
 // or by count (ECH) where it is long, instead of written blank by blank. Both erase in the
 // background in force where the terminal has bce (xterm, rxvt, VTE, the Linux console, tmux);
 // GNU screen erases in its default background, so there colour blanks are written. The
-// column after what was erased, or x where writing is cheaper.
-int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out) {
-    if (!erasesInColour()) return x;
+// column after what was erased, or x where writing is cheaper (runEnd: where the run ends).
+int TRenderer::eraseRun(int y, int x, int x2, ushort blank, int& runEnd, std::string& out) {
+    runEnd = x + 1;
+    if (!erasesInColour()) {
+        runEnd = x2;
+        return x;
+    }
     uchar erase;
     if (style == TColorStyle::monochrome) {
         if (blank != makeCell(blankChar, 0x07)) return x;
@@ -322,10 +397,11 @@ int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank,
     int end = x, lastDiffering = x;
     for (; end < width; ++end) {
         // Beyond the damaged span the frame is what the terminal shows.
-        ushort now = end >= x2 ? shown[row + size_t(end)] : frameCell(cells, y, end);
+        ushort now = end >= x2 ? shown[row + size_t(end)] : next[row + size_t(end)];
         if (now != blank) break;
         if (shown[row + size_t(end)] != blank) lastDiffering = end;
     }
+    runEnd = std::max(std::min(end, x2), x + 1);
     int written = lastDiffering - x + 1; // the bytes that writing the blanks would take
     bool toLineEnd = end == width && width == termColumns;
     if (toLineEnd && written > 4) {
@@ -345,62 +421,70 @@ int TRenderer::eraseRun(const ushort* cells, int y, int x, int x2, ushort blank,
 }
 
 // Emits the shortest way there: an absolute move, a relative one, a carriage return and line
-// feeds, or on the same row rewriting the few cells in between.
+// feeds, or on the same row rewriting the few cells in between. The candidates are weighed by
+// their lengths; only the one chosen is written.
 void TRenderer::moveTo(int x, int y, std::string& out) {
     if (x == curX && y == curY) return;
-    std::string best;
-    best = "\x1b[";
-    if (y != 0 || x != 0) appendDecimal(best, unsigned(y + 1));
-    if (x != 0) {
-        best += ';';
-        appendDecimal(best, unsigned(x + 1));
-    }
-    best += 'H';
-    auto consider = [&](const std::string& candidate) {
-        if (candidate.size() < best.size()) best = candidate;
-    };
+    enum { absolute, relative, fromStart } how = absolute;
+    size_t best =
+        3 + (y != 0 || x != 0 ? decimalLength(y + 1) : 0) + (x != 0 ? 1 + decimalLength(x + 1) : 0);
+    int dy = y - curY;
+    size_t vertical = dy > 4   ? motionLength(dy)
+                      : dy > 0 ? size_t(dy)
+                      : dy < 0 ? motionLength(-dy)
+                               : 0;
     if (curY >= 0 && curX >= 0) {
-        std::string vertical;
-        int dy = y - curY;
-        if (dy > 0) vertical = dy <= 4 ? std::string(size_t(dy), '\n') : "";
-        if (dy > 4) appendMotion(vertical, dy, 'B');
-        if (dy < 0) appendMotion(vertical, -dy, 'A');
         // A pending wrap makes the column unreliable; a carriage return resets it.
-        bool columnKnown = curX < termColumns;
-        if (columnKnown) {
-            std::string relative = vertical;
-            if (x > curX) appendMotion(relative, x - curX, 'C');
-            if (x < curX) appendMotion(relative, curX - x, 'D');
-            if (dy == 0 && x > curX && rewriteCheaper(x, relative)) {
+        if (curX < termColumns) {
+            size_t length = vertical + (x != curX ? motionLength(std::abs(x - curX)) : 0);
+            if (dy == 0 && x > curX && rewriteCheaper(x, length)) {
                 for (int i = curX; i < x; ++i)
                     writeCell(shown[size_t(y) * size_t(width) + size_t(i)], out);
                 return;
             }
-            consider(relative);
+            if (length < best) {
+                best = length;
+                how = relative;
+            }
         }
-        std::string fromStart = "\r" + vertical;
-        if (x > 0) appendMotion(fromStart, x, 'C');
-        consider(fromStart);
+        if (1 + vertical + (x > 0 ? motionLength(x) : 0) < best) how = fromStart;
     }
-    out += best;
+    if (how == absolute) {
+        out += "\x1b[";
+        if (y != 0 || x != 0) appendDecimal(out, unsigned(y + 1));
+        if (x != 0) {
+            out += ';';
+            appendDecimal(out, unsigned(x + 1));
+        }
+        out += 'H';
+    } else {
+        if (how == fromStart) out += '\r';
+        if (dy > 4) appendMotion(out, dy, 'B');
+        if (dy > 0 && dy <= 4) out.append(size_t(dy), '\n');
+        if (dy < 0) appendMotion(out, -dy, 'A');
+        int from = how == fromStart ? 0 : curX;
+        if (x > from) appendMotion(out, x - from, 'C');
+        if (x < from) appendMotion(out, from - x, 'D');
+    }
     curX = x;
     curY = y;
 }
 
-// Whether writing the cells between the cursor and x costs fewer bytes than the motion.
-bool TRenderer::rewriteCheaper(int x, const std::string& motion) {
-    if (x - curX > int(motion.size())) return false;
+// Whether writing the cells between the cursor and x costs no more bytes than a motion of
+// motionBytes.
+bool TRenderer::rewriteCheaper(int x, size_t motionBytes) {
+    if (x - curX > int(motionBytes)) return false;
     const ushort* row = &shown[size_t(curY) * size_t(width)];
     if (std::find(row + curX, row + x, defaultBlank) != row + x) return false; // not ours to write
     std::string scratch;
     int savedAttr = attr, savedX = curX;
     TGlyphEncoder::State savedGlyphs = glyphs.state();
-    for (int i = curX; i < x && scratch.size() <= motion.size(); ++i)
+    for (int i = curX; i < x && scratch.size() <= motionBytes; ++i)
         writeCell(shown[size_t(curY) * size_t(width) + size_t(i)], scratch);
     attr = savedAttr;
     curX = savedX;
     glyphs.restore(savedGlyphs);
-    return scratch.size() <= motion.size();
+    return scratch.size() <= motionBytes;
 }
 
 void TRenderer::writeCell(ushort cell, std::string& out) {

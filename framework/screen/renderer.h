@@ -5,6 +5,7 @@
 #include "framework/screen/sgr.h"
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Turns frames of PC cells into terminal bytes: only what changed since the last frame, runs
@@ -41,13 +42,11 @@ public:
 private:
     ushort slowVisualCell(ushort cell) const;
     void buildVisualTables();
-    ushort visualCell(ushort cell) const {
-        uchar ch = cellChar(cell), a = cellAttr(cell);
-        ushort glyph = glyphAttr[a];
-        if (glyph == noGlyph || ch == 0x00 || ch == 0x20 || ch == 0xFF)
-            return makeCell(' ', blankAttr[a]);
-        return makeCell(ch, uchar(glyph));
-    }
+    // By a table of every cell: one load, no branch (text mixes blanks and glyphs in no order
+    // a branch could learn), and every changed cell of every frame goes through it.
+    ushort visualCell(ushort cell) const { return visual[cell]; }
+    void takeSpan(const ushort* cells, int y, int x1, int x2);
+    std::pair<int, int> moveBlock(const TDamage* damage) const;
     TRowMove moveRows(const ushort* cells, const TDamage* damage, std::string& out);
     uchar eraseAttr() const;
     ushort blankOf(uchar eraseAttr) const;
@@ -56,13 +55,13 @@ private:
     void useAttr(uchar a, std::string& out);
     void startWholeFrame(const ushort* cells, int width, int height, std::string& out);
     uchar pickFillAttr(const ushort* cells) const;
-    int eraseRun(const ushort* cells, int y, int x, int x2, ushort blank, std::string& out);
-    ushort frameCell(const ushort* cells, int y, int x) const;
-    void writeSpan(const ushort* cells, int y, int x1, int x2, std::string& out);
-    int runLength(const ushort* cells, int y, int x, int x2, ushort cell) const;
+    int eraseRun(int y, int x, int x2, ushort blank, int& runEnd, std::string& out);
+    int firstDifference(int y, int x, int x2) const;
+    void writeSpan(int y, int x1, int x2, std::string& out);
+    int runLength(int y, int x, int x2, ushort cell) const;
     int repeatRun(ushort cell, int run, std::string& out);
     void moveTo(int x, int y, std::string& out);
-    bool rewriteCheaper(int x, const std::string& motion);
+    bool rewriteCheaper(int x, size_t motionBytes);
     void writeCell(ushort cell, std::string& out);
     void placeCursor(const TCursor& cursor, std::string& out);
 
@@ -74,14 +73,11 @@ private:
     bool backgroundErase = true;
     int termColumns = 80, termRows = 25;
     int width = 0, height = 0;
-    // How each attribute shows on a glyph (noGlyph: as a blank, hidden) and on a blank.
-    static constexpr ushort noGlyph = 0x100;
-    std::array<ushort, 256> glyphAttr;
-    std::array<uchar, 256> blankAttr;
-    std::vector<ushort> shown; // what the terminal shows, as visual cells
-    std::vector<ushort> next;  // rows [nextFirst, nextLast] of the frame, as visual cells
-    int nextFirst = 0, nextLast = -1;
-    int attr = unknownAttr; // the terminal's SGR state
+    std::vector<ushort> visual;       // each cell as the terminal shows it (slowVisualCell)
+    std::vector<ushort> shown;        // what the terminal shows, as visual cells
+    std::vector<ushort> next;         // the cells of the frame being written, as visual cells
+    int nextFirst = 0, nextLast = -1; // rows of next taken whole (for the row-move search)
+    int attr = unknownAttr;           // the terminal's SGR state
     int curX = -1,
         curY = -1;         // the terminal's cursor; -1: unknown; curX == termColumns: wrap pending
     int cursorShown = -1;  // -1 unknown, 0 hidden, 1 shown
