@@ -1,6 +1,7 @@
 #pragma once
 #include "colour/adapter.h"
 #include "colour/vision.h"
+#include "framework/screen/sgr.h"
 
 // How readable an attribute's text is, as a display adapter shows it to a user of a colour
 // vision: a colour adapter shows the VGA colours, a black-and-white one their greys, a
@@ -15,13 +16,16 @@ struct TContrast {
 };
 
 // What a user of vision sees of attr on adapter: the text's colour, the background's, and the
-// monochrome effects other than bold.
+// monochrome effects other than bold. terminal: the RGB the terminal shows each PC colour in
+// (a terminal palette; the VGA's by default), before the vision.
 struct TSeen {
     unsigned fg, bg;
     uchar effects;
 };
-TSeen seen(uchar attr, TAdapter adapter, Vision vision);
+TSeen seen(uchar attr, TAdapter adapter, Vision vision,
+           const TRgbColours& terminal = vgaRgbColours());
 
 // How readable attr is on adapter to a user of vision: the contrast ratio (WCAG) of its text
 // on its own background.
-TContrast contrastOf(uchar attr, TAdapter adapter, Vision vision);
+TContrast contrastOf(uchar attr, TAdapter adapter, Vision vision,
+                     const TRgbColours& terminal = vgaRgbColours());

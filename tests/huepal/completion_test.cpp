@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
                        "--adapter\n--baseline\n--format\n--inactive-ratio\n--min-ratio\n--"
-                       "palette\n--strict\n--variant\n--vision\n--help\n"},
+                       "palette\n--strict\n--terminal-palette\n--variant\n--vision\n--help\n"},
+        CompletionCase{"TerminalPalettes", "huepal check --terminal-palette tan", "tango\n"},
+        CompletionCase{"TerminalPaletteOrFile", "huepal render --terminal-palette hostn",
+                       "hostname\n"},
         CompletionCase{"PaletteNames", "huepal render --palette AllB", "AllBlackWhite\n"},
         CompletionCase{"ScreenNames", "huepal render x.CFG --screen d", "dialogs\n"},
         CompletionCase{"Formats", "huepal render --format ''", "svg\nhtml\nansi\ncells\n"},

@@ -42,14 +42,22 @@ std::optional<uchar> byteOfLine(std::string_view line) {
 }
 
 std::optional<TFindingKey> textFinding(std::string_view line) {
-    const size_t space = line.find(' ');
+    size_t space = line.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
-    const size_t next = line.find_first_of(" :", space + 1);
     const auto palette = paletteNamedExactly(line.substr(0, space));
+    // "AllColor [xterm] 4 ...": the terminal palette it fails on.
+    std::string terminal = "vga";
+    if (line.substr(space + 1, 1) == "[") {
+        const size_t close = line.find("] ", space + 2);
+        if (close == std::string_view::npos) return std::nullopt;
+        terminal = line.substr(space + 2, close - space - 2);
+        space = close + 1;
+    }
+    const size_t next = line.find_first_of(" :", space + 1);
     const auto index = entryNumber(line.substr(space + 1, next - space - 1));
     const auto byte = byteOfLine(line);
-    if (!palette || !index || !byte) return std::nullopt;
-    return TFindingKey{*palette, *index, *byte};
+    if (!palette || !index || !byte || terminal.empty()) return std::nullopt;
+    return TFindingKey{*palette, *index, *byte, terminal};
 }
 
 // The value after "key": in line, without quotes; empty when line has no such key.
@@ -72,18 +80,20 @@ std::optional<TFindingKey> jsonFinding(std::string_view line) {
     const auto palette = jsonValue(line, "palette");
     const auto index = jsonValue(line, "entry");
     const auto byte = jsonValue(line, "byte");
-    if (!palette || !index || !byte) return std::nullopt;
+    const std::string terminal(jsonValue(line, "terminalPalette").value_or("vga"));
+    if (!palette || !index || !byte || terminal.empty()) return std::nullopt;
     const auto k = paletteNamedExactly(*palette);
     const auto i = entryNumber(*index);
     const auto b = hexByte(*byte);
     if (!k || !i || !b) return std::nullopt;
-    return TFindingKey{*k, *i, *b};
+    return TFindingKey{*k, *i, *b, terminal};
 }
 
 } // namespace
 
 TFindingKey keyOf(const TUnreadableEntry& entry) {
-    return {entry.palette, entry.index, entry.found.attr};
+    return {entry.palette, entry.index, entry.found.attr,
+            entry.terminalPalette.empty() ? "vga" : entry.terminalPalette};
 }
 
 bool readBaseline(std::string_view text, std::set<TFindingKey>& findings, TLineErrors& errors) {

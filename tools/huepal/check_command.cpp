@@ -5,6 +5,7 @@
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/screen_options.h"
+#include "tools/huepal/terminal_palette_option.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,17 +37,37 @@ std::vector<TUnreadableEntry> newFindings(std::vector<TUnreadableEntry> found,
     return found;
 }
 
+// The findings under each terminal palette asked for, palette by palette; without one, under
+// the VGA's colours.
+std::vector<TUnreadableEntry> findUnderTerminals(const TConfiguration& configuration,
+                                                 std::optional<short> palette,
+                                                 const TCheckSettings& settings,
+                                                 const std::vector<TTerminalPalette>& terminals) {
+    if (terminals.empty()) return findUnreadable(configuration, palette, settings);
+    std::vector<TUnreadableEntry> found;
+    for (const TTerminalPalette& terminal : terminals) {
+        TCheckSettings under = settings;
+        under.terminal = terminal.rgb;
+        under.terminalName = terminal.name;
+        std::vector<TUnreadableEntry> more = findUnreadable(configuration, palette, under);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
 int runCheck(const TArguments& arguments) {
     const TCheckSettings settings = checkSettingsOf(arguments);
     const std::optional<short> palette = paletteOption(arguments);
     const bool json = wantsJson(arguments);
+    const std::vector<TTerminalPalette> terminals = terminalPalettesOption(arguments);
     const auto baselinePath = arguments.option("--baseline");
     if (baselinePath && *baselinePath == "-" && !arguments.files.empty() &&
         arguments.files[0] == "-")
         throw TUsageError("CFG and --baseline cannot both be standard input");
     const TConfiguration configuration = configurationOrBuiltIn(arguments);
     const TEntryNames names = reportedEntryNames(programEntryNames());
-    std::vector<TUnreadableEntry> found = findUnreadable(configuration, palette, settings);
+    std::vector<TUnreadableEntry> found =
+        findUnderTerminals(configuration, palette, settings, terminals);
     if (baselinePath) found = newFindings(std::move(found), baselineOf(*baselinePath));
     if (json) {
         std::fputs(describeAsJson(found, names, settings).c_str(), stdout);
@@ -64,7 +85,7 @@ const TCommand checkCommand = {
     "list the palette entries whose text would be unreadable",
     "usage: huepal check [CFG] [--palette N] [--min-ratio R] [--inactive-ratio R] [--strict]\n"
     "                    [--adapter color|bw|mono] [--vision V[,V...]] [--baseline FILE]\n"
-    "                    [--format text|json] [--variant x]\n"
+    "                    [--format text|json] [--terminal-palette P[,P...]|all] [--variant x]\n"
     "\n"
     "Lists every entry of the palettes of CFG (a configuration file or its text form, - for\n"
     "standard input; without CFG the program's own configuration file, else the built-in\n"
@@ -87,6 +108,12 @@ const TCommand checkCommand = {
     "                     for each finding, palette, entry, group, item, adapter, colours,\n"
     "                     foreground, background, byte, shown, ratio, reason, role,\n"
     "                     requiredRatio and suggestion\n"
+    "  --terminal-palette P[,P...]|all\n"
+    "                     judge the colours as each terminal palette named shows them (vga,\n"
+    "                     xterm, tango, linux, windows, macos, solarized-dark, or a palette\n"
+    "                     file; all: every preset) instead of the VGA's; each finding names\n"
+    "                     the one it fails on after the palette (\"AllColor [xterm] 4 ...\",\n"
+    "                     in JSON terminalPalette), and --baseline matches on it too\n"
     "  --variant x        the entries and names of huedemox\n"
     "\n"
     "huepal check CFG > baseline records the findings of today; huepal check CFG --baseline\n"
@@ -94,7 +121,7 @@ const TCommand checkCommand = {
     "\n"
     "Exit code: 0 nothing (new) found, 1 entries found, 2 a usage or file error.\n",
     {"--palette", "--min-ratio", "--inactive-ratio", "--strict", "--adapter", "--vision",
-     "--baseline", "--format", "--variant"},
+     "--baseline", "--format", "--terminal-palette", "--variant"},
     0,
     1,
     runCheck,

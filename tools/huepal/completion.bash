@@ -42,6 +42,13 @@ _huepal() {
         --adapter) values="color bw mono" ;;
         --vision) values="normal protanopia deuteranopia tritanopia achromatopsia all" ;;
         --colors) values="16 256 24bit" ;;
+        --terminal-palette)
+            values="vga xterm tango linux windows macos solarized-dark"
+            [[ $command == check || $command == gallery ]] && values+=" all"
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur"; compgen -f -- "$cur")
+            return
+            ;;
         --focus) values="groups items" ;;
         --variant) values="x huedemo" ;;
         --menu) values="system Demo Windows Options" ;;

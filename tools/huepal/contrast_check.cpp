@@ -62,7 +62,8 @@ namespace {
 std::string jsonFinding(const TUnreadableEntry& entry, const TEntryNames& names,
                         const TCheckSettings& settings) {
     return "{" + jsonEntry(entry.palette, entry.index, names) +
-           ", \"adapter\": " + jsonString(adapterName(entry.adapter)) + ", " +
+           ", \"adapter\": " + jsonString(adapterName(entry.adapter)) + ", \"terminalPalette\": " +
+           jsonString(entry.terminalPalette.empty() ? "vga" : entry.terminalPalette) + ", " +
            jsonContrast(entry.found, entry.adapter) + jsonVision(entry.found, settings) +
            ", \"reason\": " + jsonString(entry.found.invisible ? "invisible" : "low contrast") +
            ", \"role\": " + jsonString(roleName(entry.role)) +
@@ -70,6 +71,14 @@ std::string jsonFinding(const TUnreadableEntry& entry, const TEntryNames& names,
            jsonContrast(entry.suggestion, entry.adapter) + jsonVision(entry.suggestion, settings) +
            ", \"meetsRatio\": " + (entry.meetsRatio ? "true" : "false") +
            ", \"changesBackground\": " + (entry.changesBackground ? "true" : "false") + "}}";
+}
+
+// The entry, with the terminal palette after the palette's name where one was asked for.
+std::string entryWithTerminal(const TUnreadableEntry& entry, const TEntryNames& names) {
+    std::string text = describeEntry(entry.palette, entry.index, names);
+    if (!entry.terminalPalette.empty())
+        text.insert(paletteNames[size_t(entry.palette)].size(), " [" + entry.terminalPalette + "]");
+    return text;
 }
 
 } // namespace
@@ -86,15 +95,16 @@ double requiredRatio(int index, const TCheckSettings& settings) {
     return std::min(settings.minRatio, settings.inactiveRatio);
 }
 
-TContrast worstContrastOf(uchar attr, TAdapter adapter, const std::vector<Vision>& visions) {
+TContrast worstContrastOf(uchar attr, TAdapter adapter, const std::vector<Vision>& visions,
+                          const TRgbColours& terminal) {
     std::optional<TContrast> worst;
     for (Vision vision : visions) {
-        const TContrast contrast = contrastOf(attr, adapter, vision);
+        const TContrast contrast = contrastOf(attr, adapter, vision, terminal);
         if (!worst || (contrast.invisible && !worst->invisible) ||
             (contrast.invisible == worst->invisible && contrast.ratio < worst->ratio))
             worst = contrast;
     }
-    return worst.value_or(contrastOf(attr, adapter, Vision::normal));
+    return worst.value_or(contrastOf(attr, adapter, Vision::normal, terminal));
 }
 
 std::string_view meantToShowNothing(int index) {
@@ -117,11 +127,13 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
             if (!meantToShowNothing(index).empty()) continue;
             const uchar attr = configuration.palettes[size_t(k)][size_t(index - 1)];
             const double required = requiredRatio(index, settings);
-            const TContrast contrast = worstContrastOf(attr, adapter, settings.visions);
+            const TContrast contrast =
+                worstContrastOf(attr, adapter, settings.visions, settings.terminal);
             if (!contrast.invisible && contrast.ratio >= required) continue;
-            const TRepair repair = repairFor(attr, adapter, required, settings.visions);
+            const TRepair repair =
+                repairFor(attr, adapter, required, settings.visions, settings.terminal);
             found.push_back({k, index, adapter, roleOf(index), required, contrast, repair.result,
-                             repair.meetsRatio, repair.changesBackground});
+                             repair.meetsRatio, repair.changesBackground, settings.terminalName});
         }
     }
     // Text first; inactive items and decorative cells, judged at their own ratio, after it.
@@ -149,7 +161,7 @@ std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
     const std::string_view role = entry.role == TEntryRole::inactive     ? " (inactive item"
                                   : entry.role == TEntryRole::decorative ? " (decorative cell"
                                                                          : "";
-    std::string text = describeEntry(entry.palette, entry.index, names) + ": " +
+    std::string text = entryWithTerminal(entry, names) + ": " +
                        (entry.found.invisible ? "invisible" : "low contrast") + std::string(role) +
                        (role.empty() ? "" : ", judged at " + ratioText(entry.required) + ")") +
                        ", " + describeShown(entry.found.attr, entry.adapter) + ", contrast " +

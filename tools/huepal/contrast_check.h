@@ -24,6 +24,10 @@ struct TCheckSettings {
     bool strict = false;
     std::optional<TAdapter> adapter; // empty: each palette on the adapter that chooses it
     std::vector<Vision> visions = {Vision::normal}; // every one of them must read the text
+    // The terminal palette the colours show in, and its name in the findings (empty: none
+    // asked for, the VGA's).
+    TRgbColours terminal = vgaRgbColours();
+    std::string terminalName;
 };
 
 // The ratio that entry index must reach.
@@ -40,7 +44,8 @@ struct TUnreadableEntry {
     // (meetsRatio false), the colours found.
     TContrast suggestion;
     bool meetsRatio;
-    bool changesBackground; // no foreground on the background reaches the ratio
+    bool changesBackground;      // no foreground on the background reaches the ratio
+    std::string terminalPalette; // the terminal palette it fails on; empty: none asked for
 };
 
 // The adapter palette is judged on: the settings' one, or the one that chooses the palette
@@ -48,7 +53,8 @@ struct TUnreadableEntry {
 TAdapter judgingAdapter(short palette, const TCheckSettings& settings);
 
 // How readable attr is to the user of visions who reads it worst.
-TContrast worstContrastOf(uchar attr, TAdapter adapter, const std::vector<Vision>& visions);
+TContrast worstContrastOf(uchar attr, TAdapter adapter, const std::vector<Vision>& visions,
+                          const TRgbColours& terminal = vgaRgbColours());
 
 // Why no view of this variant shows text in entry index, or empty when views do.
 std::string_view meantToShowNothing(int index);
@@ -60,7 +66,8 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
                                              const TCheckSettings& settings);
 
 // "AllColor 4 Menus / Shortcut key: low contrast, Brown on LightGray (76), contrast 2.26;
-// try Red on LightGray (74), contrast 3.34"; the entry number alone without a name.
+// try Red on LightGray (74), contrast 3.34"; the entry number alone without a name; the
+// terminal palette after the palette's name where one was asked for ("AllColor [xterm] 4 ...").
 std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
                      const TCheckSettings& settings);
 // The findings as one JSON document, one finding a line.

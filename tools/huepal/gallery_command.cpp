@@ -4,20 +4,59 @@
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/pictures.h"
 #include "tools/huepal/screen_options.h"
+#include "tools/huepal/terminal_palette_option.h"
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
 namespace {
 
-// The page is XHTML as well as HTML: an XML parser reads it as strictly as a browser.
+// Every screen in every palette, a row per screen: the screens of one palette don't change with
+// the terminal palette, only their colours do.
+using TGalleryScreens = std::vector<std::array<TScreenCells, applicationPaletteCount>>;
+
+TGalleryScreens galleryScreens(const TConfiguration& configuration, const TCaptureRequest& base) {
+    TGalleryScreens screens;
+    for (const TScreenChoice& choice : screenChoices) {
+        auto& row = screens.emplace_back();
+        for (short k = 0; k < applicationPaletteCount; ++k) {
+            TCaptureRequest request = base;
+            request.screen = choice.screen;
+            request.palette = k;
+            row[size_t(k)] = captureScreen(configuration, request);
+        }
+    }
+    return screens;
+}
+
+// The rows of the screens in colours; the cells' ids begin with prefix.
+std::string galleryRows(const TGalleryScreens& screens, const TPictureColours& colours,
+                        const std::string& prefix) {
+    std::string rows;
+    for (size_t s = 0; s < screenChoices.size(); ++s) {
+        const std::string name(screenChoices[s].name);
+        rows += "<tr><th>" + name + "</th>";
+        for (short k = 0; k < applicationPaletteCount; ++k)
+            rows += "\n<td id=\"" + escapedForXml(prefix + name) + "-" +
+                    std::string(paletteNames[size_t(k)]) + "\">" +
+                    htmlScreen(screens[s][size_t(k)], colours) + "</td>";
+        rows += "</tr>\n";
+    }
+    return rows;
+}
+
+// The page is XHTML as well as HTML: an XML parser reads it as strictly as a browser. With
+// terminal palettes, one block of rows each, headed by its name.
 std::string galleryPage(const TConfiguration& configuration, const TCaptureRequest& base,
-                        Vision vision) {
-    const TPictureColours colours = coloursSeenBy(vision);
+                        Vision vision, const std::vector<TTerminalPalette>& terminals) {
     const std::string seen =
         vision == Vision::normal ? "" : ", as seen with " + std::string(visionName(vision));
+    std::string under;
+    for (const TTerminalPalette& terminal : terminals)
+        under += (under.empty() ? ", terminal palettes " : ", ") + terminal.name;
     const std::string title =
-        "huepal gallery: adapter " + std::string(adapterName(base.adapter)) + seen;
+        "huepal gallery: adapter " + std::string(adapterName(base.adapter)) + under + seen;
+    const std::string tail = "</table>\n</body>\n</html>\n";
     std::string page = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">"
                        "\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
                        escapedForXml(title) +
@@ -25,25 +64,21 @@ std::string galleryPage(const TConfiguration& configuration, const TCaptureReque
                        "body{background:#202020;color:#E0E0E0;font-family:sans-serif;margin:1em}\n"
                        "table{border-collapse:separate;border-spacing:1em 0.5em}\n"
                        "th{text-align:left;font-weight:normal}\n"
+                       "th.terminal{font-size:1.3em;padding-top:1em}\n"
                        "pre{font-size:7px}\n"
                        "</style>\n</head>\n<body>\n<h1>" +
                        escapedForXml(title) + "</h1>\n<table>\n<tr><th></th>";
     for (std::string_view palette : paletteNames)
         page += "<th>" + std::string(palette) + "</th>";
     page += "</tr>\n";
-    for (const TScreenChoice& choice : screenChoices) {
-        page += "<tr><th>" + std::string(choice.name) + "</th>";
-        for (short k = 0; k < applicationPaletteCount; ++k) {
-            TCaptureRequest request = base;
-            request.screen = choice.screen;
-            request.palette = k;
-            page += "\n<td id=\"" + std::string(choice.name) + "-" +
-                    std::string(paletteNames[size_t(k)]) + "\">" +
-                    htmlScreen(captureScreen(configuration, request), colours) + "</td>";
-        }
-        page += "</tr>\n";
-    }
-    return page + "</table>\n</body>\n</html>\n";
+    const TGalleryScreens screens = galleryScreens(configuration, base);
+    if (terminals.empty()) return page + galleryRows(screens, coloursSeenBy(vision), "") + tail;
+    for (const TTerminalPalette& terminal : terminals)
+        page += "<tr><th colspan=\"" + std::to_string(applicationPaletteCount + 1) +
+                "\" class=\"terminal\">terminal palette " + escapedForXml(terminal.name) +
+                "</th></tr>\n" +
+                galleryRows(screens, coloursSeenBy(vision, terminal.rgb), terminal.name + "-");
+    return page + tail;
 }
 
 // The folder -o names, made when it is missing; the page's path in it.
@@ -62,8 +97,9 @@ int runGallery(const TArguments& arguments) {
     if (!folder) throw TUsageError("-o is missing: the folder to write index.html in");
     TCaptureRequest request = captureRequestOf(arguments, TScreenName::about);
     const Vision vision = visionOption(arguments);
+    const std::vector<TTerminalPalette> terminals = terminalPalettesOption(arguments);
     const TConfiguration configuration = screenConfiguration(arguments);
-    const std::string page = galleryPage(configuration, request, vision);
+    const std::string page = galleryPage(configuration, request, vision, terminals);
     writeOutput(pagePath(*folder), page);
     return 0;
 }
@@ -74,7 +110,7 @@ const TCommand galleryCommand = {
     "gallery",
     "write one HTML page with every screen in every palette side by side",
     "usage: huepal gallery [CFG] -o DIR [--adapter A] [--vision V] [--variant x]\n"
-    "                      [--size 80x25|80x50]\n"
+    "                      [--size 80x25|80x50] [--terminal-palette P[,P...]|all]\n"
     "\n"
     "Draws every screen of huepal render (about, windows, dialogs, each sample dialog,\n"
     "colors, menus) in each of the four palettes of CFG (a configuration file or its text\n"
@@ -87,8 +123,12 @@ const TCommand galleryCommand = {
     "  --vision V    the colours as users with protanopia, deuteranopia, tritanopia or\n"
     "                achromatopsia see them (default normal)\n"
     "  --variant x   the screens of huedemox\n"
-    "  --size S      80x25 or 80x50 (default: the screen mode of CFG)\n",
-    {"-o", "--adapter", "--vision", "--variant", "--size"},
+    "  --size S      80x25 or 80x50 (default: the screen mode of CFG)\n"
+    "  --terminal-palette P[,P...]|all\n"
+    "                a block of rows for each terminal palette named (vga, xterm, tango,\n"
+    "                linux, windows, macos, solarized-dark, or a palette file; all: every\n"
+    "                preset), the screens in its colours; --vision applies after it\n",
+    {"-o", "--adapter", "--vision", "--variant", "--size", "--terminal-palette"},
     0,
     1,
     runGallery,

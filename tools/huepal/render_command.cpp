@@ -3,6 +3,7 @@
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/pictures.h"
 #include "tools/huepal/screen_options.h"
+#include "tools/huepal/terminal_palette_option.h"
 
 namespace {
 
@@ -14,11 +15,24 @@ TAnsiColours ansiColoursOption(const TArguments& arguments) {
     throw TUsageError("--colors takes 16, 256 or 24bit, not '" + colours + "'");
 }
 
-std::string picture(const TArguments& arguments, const TScreenCells& screen) {
+// A terminal palette shows only where colours are given by their RGB values: sixteen colours
+// are the terminal's own, and the cells carry none.
+void checkTerminalPaletteFits(const TArguments& arguments, const std::string& format) {
+    if (!arguments.option("--terminal-palette")) return;
+    if (format == "cells")
+        throw TUsageError("--terminal-palette is for svg, html and ansi, not cells");
+    if (format == "ansi" && ansiColoursOption(arguments) == TAnsiColours::ansi16)
+        throw TUsageError("--terminal-palette is for --colors 256 or 24bit: with 16 colours "
+                          "the terminal shows its own palette");
+}
+
+std::string picture(const TArguments& arguments, const TScreenCells& screen,
+                    const TRgbColours& terminal) {
     const std::string format = arguments.option("--format").value_or("svg");
     if (arguments.option("--colors") && format != "ansi")
         throw TUsageError("--colors is for --format ansi");
-    const TPictureColours colours = coloursSeenBy(visionOption(arguments));
+    checkTerminalPaletteFits(arguments, format);
+    const TPictureColours colours = coloursSeenBy(visionOption(arguments), terminal);
     if (format == "svg") return svgPicture(screen, colours);
     if (format == "html") return htmlPicture(screen, colours);
     if (format == "ansi") return ansiPicture(screen, ansiColoursOption(arguments), colours);
@@ -29,9 +43,11 @@ std::string picture(const TArguments& arguments, const TScreenCells& screen) {
 int runRender(const TArguments& arguments) {
     const TCaptureRequest request = captureRequestOf(arguments);
     // The options are checked before anything is drawn or read.
-    picture(arguments, TScreenCells{});
+    picture(arguments, TScreenCells{}, vgaColours());
+    const TRgbColours terminal =
+        terminalPaletteOption(arguments).value_or(TTerminalPalette{"vga", vgaColours()}).rgb;
     const TScreenCells screen = captureScreen(screenConfiguration(arguments), request);
-    writeOutput(arguments.option("-o").value_or("-"), picture(arguments, screen));
+    writeOutput(arguments.option("-o").value_or("-"), picture(arguments, screen, terminal));
     return 0;
 }
 
@@ -42,7 +58,7 @@ const TCommand renderCommand = {
     "draw one of the program's screens as SVG, HTML or ANSI text",
     "usage: huepal render [CFG] --screen NAME [--palette N] [--adapter A] [--vision V]\n"
     "                     [--variant x] [--size 80x25|80x50] [--format svg|html|ansi|cells]\n"
-    "                     [--colors C] [-o FILE]\n"
+    "                     [--colors C] [--terminal-palette NAME|FILE] [-o FILE]\n"
     "\n"
     "Runs the program headless with CFG (a configuration file or its text form; without CFG\n"
     "the program's own configuration file, else the built-in palettes) and draws one of its\n"
@@ -67,9 +83,15 @@ const TCommand renderCommand = {
     "  --format F    svg (default; the VGA colours, 9 x 16 pixels a cell), html, ansi, or\n"
     "                cells (the screen's bytes, as huepal watch reads them)\n"
     "  --colors C    for ansi: 16, 256 or 24bit (default) colours\n"
+    "  --terminal-palette P\n"
+    "                the colours of a terminal's palette instead of the VGA's, as users of\n"
+    "                that terminal see the scheme: vga (default), xterm, tango, linux,\n"
+    "                windows, macos, solarized-dark, or a file of 16 lines #RRGGBB in the\n"
+    "                PC's order (or NAME #RRGGBB); for svg, html and ansi of 256 or 24bit\n"
+    "                colours; --vision applies after it\n"
     "  -o FILE       write FILE instead of standard output\n",
     {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--format",
-     "--colors", "-o", "--group", "--item", "--menu", "--focus"},
+     "--colors", "--terminal-palette", "-o", "--group", "--item", "--menu", "--focus"},
     0,
     1,
     runRender,

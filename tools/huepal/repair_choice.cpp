@@ -9,9 +9,9 @@ namespace {
 constexpr double effectChangeWeight = 1e6;
 
 // How far the look of to lies from the look of from, for a user of normal vision.
-double lookDistance(uchar from, uchar to, TAdapter adapter) {
-    const TSeen was = seen(from, adapter, Vision::normal);
-    const TSeen is = seen(to, adapter, Vision::normal);
+double lookDistance(uchar from, uchar to, TAdapter adapter, const TRgbColours& terminal) {
+    const TSeen was = seen(from, adapter, Vision::normal, terminal);
+    const TSeen is = seen(to, adapter, Vision::normal, terminal);
     // Of the colours a grey adapter shows alike, the grey itself is the one to write.
     return deltaE(was.fg, is.fg) + deltaE(was.bg, is.bg) +
            (was.effects != is.effects ? effectChangeWeight : 0) +
@@ -45,31 +45,34 @@ struct TNearest {
 };
 
 void offerForegrounds(TNearest& nearest, int bg, uchar attr, TAdapter adapter, double ratio,
-                      const std::vector<Vision>& visions) {
+                      const std::vector<Vision>& visions, const TRgbColours& terminal) {
     for (int fg : candidateForegrounds(adapter)) {
         const uchar candidate = attribute(fg, bg);
         if (candidate == attr) continue;
-        const TContrast contrast = worstContrastOf(candidate, adapter, visions);
+        const TContrast contrast = worstContrastOf(candidate, adapter, visions, terminal);
         if (contrast.invisible || contrast.ratio < ratio) continue;
-        nearest.offer(contrast, lookDistance(attr, candidate, adapter));
+        nearest.offer(contrast, lookDistance(attr, candidate, adapter, terminal));
     }
 }
 
 } // namespace
 
 std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
-                                      const std::vector<Vision>& visions) {
+                                      const std::vector<Vision>& visions,
+                                      const TRgbColours& terminal) {
     TNearest nearest;
-    offerForegrounds(nearest, bg, attr, adapter, ratio, visions);
+    offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminal);
     return nearest.contrast;
 }
 
-TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions) {
-    if (auto kept = foregroundOn(backgroundOf(attr), attr, adapter, ratio, visions))
+TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
+                  const TRgbColours& terminal) {
+    if (auto kept = foregroundOn(backgroundOf(attr), attr, adapter, ratio, visions, terminal))
         return {*kept, true, false};
     TNearest nearest;
     for (int bg : candidateBackgrounds(adapter))
-        if (bg != backgroundOf(attr)) offerForegrounds(nearest, bg, attr, adapter, ratio, visions);
+        if (bg != backgroundOf(attr))
+            offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminal);
     if (nearest.contrast) return {*nearest.contrast, true, true};
-    return {worstContrastOf(attr, adapter, visions), false, false};
+    return {worstContrastOf(attr, adapter, visions, terminal), false, false};
 }

@@ -6,14 +6,17 @@
 // normal vision sees them on the adapter) among those that reach ratio under every vision;
 // only when no foreground does, the nearest pair of foreground and background that does.
 // When nothing reaches it, the colours stay: a suggestion is never worse than what is there.
+// terminal: the terminal palette the colours show in (the VGA's by default).
 struct TRepair {
     TContrast result;
     bool meetsRatio;
     bool changesBackground;
 };
 
-TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions);
+TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
+                  const TRgbColours& terminal = vgaRgbColours());
 
 // The same on a background given: the nearest foreground on bg that reaches ratio, if any.
 std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
-                                      const std::vector<Vision>& visions);
+                                      const std::vector<Vision>& visions,
+                                      const TRgbColours& terminal = vgaRgbColours());

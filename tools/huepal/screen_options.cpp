@@ -64,8 +64,8 @@ TConfiguration screenConfiguration(const TArguments& arguments) {
     return configuration;
 }
 
-TPictureColours coloursSeenBy(Vision vision) {
-    TPictureColours colours = vgaColours();
+TPictureColours coloursSeenBy(Vision vision, const TRgbColours& terminal) {
+    TPictureColours colours = terminal;
     for (unsigned& rgb : colours)
         rgb = seenAs(vision, rgb);
     return colours;

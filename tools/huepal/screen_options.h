@@ -45,5 +45,6 @@ TCaptureRequest captureRequestOf(const TArguments& arguments,
 // The configuration of the command's file; without one the built-in palettes as a program
 // finds them without a configuration file: the palette follows the adapter.
 TConfiguration screenConfiguration(const TArguments& arguments);
-// The picture colours of the VGA colours as a user of vision sees them.
-TPictureColours coloursSeenBy(Vision vision);
+// The picture colours of the VGA colours (or of a terminal palette's) as a user of vision sees
+// them: the vision applies after the terminal palette.
+TPictureColours coloursSeenBy(Vision vision, const TRgbColours& terminal = vgaColours());

@@ -13,6 +13,7 @@
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/screen_options.h"
 #include "tools/huepal/screen_process.h"
+#include "tools/huepal/terminal_palette_option.h"
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -42,6 +43,9 @@ struct TWatchChoice {
     short palette = 0;
     TAdapter adapter = TAdapter::color;
     size_t vision = 0;
+    // --terminal-palette's colours, sent where colours go by RGB; a terminal of sixteen
+    // colours shows its own.
+    TRgbColours terminal = vgaRgbColours();
 };
 
 // The file's identity and state as stat gives it: any change of it is a new version.
@@ -346,7 +350,7 @@ private:
         view->screen = session.screen;
         view->vision = visions[choice.vision];
         view->exactColours = display.sendsRgb();
-        if (view->exactColours) display.setRgbColours(coloursSeenBy(view->vision));
+        if (view->exactColours) display.setRgbColours(coloursSeenBy(view->vision, choice.terminal));
         auto* line = static_cast<TWatchStatusLine*>(statusLine);
         line->setShown({std::string(screenChoices[choice.screen].name),
                         std::string(paletteNames[size_t(choice.palette)]),
@@ -373,6 +377,7 @@ TWatchChoice firstChoice(const TArguments& arguments) {
         if (visions[k] == vision) choice.vision = k;
     rowsOption(arguments);
     itemsFocusedOption(arguments);
+    if (auto terminal = terminalPaletteOption(arguments)) choice.terminal = terminal->rgb;
     return choice;
 }
 
@@ -407,7 +412,7 @@ const TCommand watchCommand = {
     "show a screen live on the terminal, drawn again whenever CFG changes",
     "usage: huepal watch CFG [--screen NAME] [--palette N] [--adapter A] [--vision V]\n"
     "                    [--variant x] [--size 80x25|80x50] [--group NAME] [--item NAME]\n"
-    "                    [--focus groups|items] [--menu TITLE]\n"
+    "                    [--focus groups|items] [--menu TITLE] [--terminal-palette P]\n"
     "\n"
     "Shows one of the program's screens (those of huepal render; default about) full-screen\n"
     "on the terminal with the palettes of CFG, a configuration file or its text form, and\n"
@@ -424,13 +429,17 @@ const TCommand watchCommand = {
     "                each colour as the nearest of the sixteen)\n"
     "  Alt-X, Esc, F10, q or Ctrl+C   quit\n"
     "\n"
+    "--terminal-palette P (vga, xterm, tango, linux, windows, macos, solarized-dark, or a\n"
+    "palette file) sends that terminal palette's colours instead of the VGA's to a 24-bit\n"
+    "or 256-colour terminal; a terminal of sixteen colours shows its own palette anyway.\n"
+    "\n"
     "The options choose what is shown first, as for huepal render; --palette defaults to\n"
     "the palette CFG puts in effect, --adapter to the terminal's own (mono under NO_COLOR).\n"
     "The screen's last row lies under the status line unless the terminal has a row more\n"
     "than the screen; with the mono adapter, which has 25 rows as a monochrome screen has,\n"
     "it always does.\n",
     {"--screen", "--palette", "--adapter", "--vision", "--variant", "--size", "--group", "--item",
-     "--focus", "--menu"},
+     "--focus", "--menu", "--terminal-palette"},
     1,
     1,
     runWatch,
