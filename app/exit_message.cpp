@@ -39,6 +39,12 @@ void writeExitMessageTo(std::FILE* out, const TExitMessageInput& input) {
         put(out, "Could not locate or open resource file: ");
         putName(out, input.resourceFileName, input.utf8);
         endLine(out);
+        // One name a line: a name may hold any character but the line end.
+        for (const std::string& name : input.alsoTried) {
+            put(out, "Also tried: ");
+            putName(out, name, input.utf8);
+            endLine(out);
+        }
         break;
     case 2:
         writeSyntax(out, input.programPath, input.utf8);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,8 @@ bool programPathTooLong = false;
 // A variable of the environment that cannot serve, with its reason, for the bad parameter's
 // message: "HUEDEMO_RGB=NAME: reason".
 std::string badEnvironment;
+// The resource files tried before the one last tried, for the message of state 1.
+std::vector<std::string> resourcesAlsoTried;
 
 // Runs once at process exit: the one console message of the exit state.
 void writeExitMessage() {
@@ -33,7 +36,8 @@ void writeExitMessage() {
                                                 : commandLineArgv[badArgument];
     const std::string_view resourceName =
         programPathTooLong ? std::string_view(programPath) : std::string_view(resourceFileName);
-    writeExitMessageTo(stdout, {exitState, resourceName, programPath, bad, userLocaleIsUtf8()});
+    writeExitMessageTo(stdout, {exitState, resourceName, resourcesAlsoTried, programPath, bad,
+                                userLocaleIsUtf8()});
 }
 
 [[noreturn]] void endWithState(ushort state) {
@@ -78,6 +82,7 @@ void applySwitches(int argc, char** argv) {
 bool openResources() {
     const TProgramResources opened = openProgramResources(resourceFileName, programPath);
     copyName(resourceFileName, opened.name);
+    resourcesAlsoTried.assign(opened.tried.begin(), opened.tried.end() - 1);
     resourceFile = opened.file;
     return resourceFile != nullptr;
 }

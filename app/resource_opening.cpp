@@ -22,6 +22,16 @@ template <class T> bool holdsView(TResourceFile& file, const char* key) {
     return true;
 }
 
+// Whether key holds a dialog that shows when it runs: one stored without sfVisible, or of no
+// extent, would run modal and unseen, taking the keys.
+template <class T> bool holdsVisibleDialog(TResourceFile& file, const char* key) {
+    T* dialog = file.get<T>(key);
+    if (!dialog) return false;
+    const bool shows = dialog->getState(sfVisible) && dialog->size.x > 0 && dialog->size.y > 0;
+    TObject::destroy(dialog);
+    return shows;
+}
+
 // A FIFO would hang the start until a writer came, a device could give anything: only a
 // regular file (or a link to one) can hold resources.
 bool isRegularFile(const char* name) {
@@ -40,26 +50,25 @@ __link(RResourceCollection) __link(RMenuBar) __link(RStatusLine) __link(RColorTe
             __link(RColorItemList) __link(RColorGroupList)
 
     // The application reads its menu bar and status line while it is built and cannot run
-    // without them, and About and Colors would open nothing without the other two: each is read
-    // here once, before anything touches the terminal.
+    // without them, and About and Colors would open nothing without the other two, or show
+    // nothing if they were stored invisible: each is read here once, before anything touches
+    // the terminal.
     bool servesTheProgram(TResourceFile& file) {
     return file.count() > 0 && holdsView<TMenuBar>(file, "MenuBar") &&
-           holdsView<TStatusLine>(file, "StatusLine") && holdsView<TDialog>(file, "AboutBox") &&
-           holdsView<TColorDialog>(file, "ColorDlg");
+           holdsView<TStatusLine>(file, "StatusLine") &&
+           holdsVisibleDialog<TDialog>(file, "AboutBox") &&
+           holdsVisibleDialog<TColorDialog>(file, "ColorDlg");
 }
 
 std::vector<std::string> resourceFallbacks(const std::string& resourceName,
                                            const std::string& programPath) {
-    std::vector<std::string> names{withExtension(resourceName, "RSC")};
     // A packager's strip drops the resources behind the program image: an installed tree
     // keeps the RSC file in its data folder.
-    const std::string dataFolder = installedDataFolder(programPath);
-    std::error_code error;
-    if (std::filesystem::is_directory(dataFolder, error))
-        names.push_back((std::filesystem::path(dataFolder) /
-                         std::filesystem::path(withExtension(programPath, "RSC")).filename())
-                            .string());
-    return names;
+    const std::string installed =
+        (std::filesystem::path(installedDataFolder(programPath)) /
+         std::filesystem::path(withExtension(programPath, "RSC")).filename())
+            .string();
+    return {withExtension(resourceName, "RSC"), installed};
 }
 
 TResourceFile* openUsableResourceFile(const char* name) {
@@ -79,12 +88,15 @@ TResourceFile* openUsableResourceFile(const char* name) {
 
 TProgramResources openProgramResources(const std::string& resourceName,
                                        const std::string& programPath) {
-    TProgramResources opened{openUsableResourceFile(resourceName.c_str()), resourceName};
+    TProgramResources opened{
+        openUsableResourceFile(resourceName.c_str()), resourceName, {resourceName}};
     // A /R value naming another file gets no fallback.
     if (opened.file || !namesProgramFile(resourceName, programPath)) return opened;
     for (const std::string& fallback : resourceFallbacks(resourceName, programPath)) {
         if (!fitsNameBuffer(fallback)) break;
-        opened = {openUsableResourceFile(fallback.c_str()), fallback};
+        opened.file = openUsableResourceFile(fallback.c_str());
+        opened.name = fallback;
+        opened.tried.push_back(fallback);
         if (opened.file) break;
     }
     return opened;

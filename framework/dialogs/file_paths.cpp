@@ -1,4 +1,5 @@
 #include "framework/dialogs/file_paths.h"
+#include <algorithm>
 #include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -83,4 +84,14 @@ bool isValidFileName(std::string_view path) {
     if (isDirectory(path)) return false;
     std::string_view directory = directoryOf(path);
     return directory.empty() || isDirectory(directory);
+}
+
+bool isTooLongForTheSystem(std::string_view path) {
+    if (path.size() >= std::size_t(maxPath)) return true;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end - start > maxFileNameLength) return true;
+        start = end + 1;
+    }
+    return false;
 }

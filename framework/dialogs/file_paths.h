@@ -30,3 +30,6 @@ bool isDirectory(std::string_view path);
 // Whether path can name a file to create or open: not empty, not a directory, no wildcard, a
 // file name part of at most 255 bytes, shorter than maxPath, in an existing directory.
 bool isValidFileName(std::string_view path);
+// Whether path is too long for the system: maxPath or longer, or a part of it longer than 255
+// bytes (what the system refuses with ENAMETOOLONG).
+bool isTooLongForTheSystem(std::string_view path);

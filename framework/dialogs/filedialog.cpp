@@ -8,6 +8,7 @@
 #include "framework/dialogs/filelist.h"
 #include "framework/dialogs/msgbox.h"
 #include "framework/views/scrollbar.h"
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -207,6 +208,10 @@ Boolean TFileDialog::valid(ushort command) {
         return False;
     }
     if (isValidFileName(path)) return True;
-    messageBox(invalidFileText, mfError | mfOKButton);
+    // The system's own words for a name it would refuse as too long.
+    if (isTooLongForTheSystem(path))
+        messageBox(mfError | mfOKButton, "%s.", std::strerror(ENAMETOOLONG));
+    else
+        messageBox(invalidFileText, mfError | mfOKButton);
     return False;
 }

@@ -1,6 +1,7 @@
 // The real program's early ends: each exit state's message on standard output, written before
 // the terminal is touched (so nothing else reaches the output), and its exit code.
 #include "app/file_names.h"
+#include "framework/dialogs/dialog.h"
 #include "framework/streams/fpstream.h"
 #include "framework/streams/resourcefile.h"
 #include "framework/streams/stringcollection.h"
@@ -69,11 +70,16 @@ TEST(ProgramFiles, TheSyntaxShowsTheRunningProgramFileWhateverArgv0Says) {
     EXPECT_EQ(result.output, syntax(copy.path()));
 }
 
-TEST(ProgramFiles, WithoutResourcesAnywhereTheMessageNamesTheRscFileBesideTheProgram) {
+TEST(ProgramFiles, WithoutResourcesAnywhereTheMessageNamesEachPlaceTried) {
     ProgramCopy copy(HUEDEMO_PROGRAM, ProgramCopy::stripped);
     auto result = copy.run({});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.output, "Could not locate or open resource file: " + copy.path() + ".RSC\n");
+    const fs::path program = copy.path();
+    const fs::path installed = program.parent_path().parent_path() / "share" / "huedemo" /
+                               (program.filename().string() + ".RSC");
+    EXPECT_EQ(result.output, "Could not locate or open resource file: " + installed.string() +
+                                 "\nAlso tried: " + copy.path() + "\nAlso tried: " + copy.path() +
+                                 ".RSC\n");
 }
 
 TEST(ProgramFiles, AResourceFileNamedOnTheCommandLineGetsNoFallback) {
@@ -123,6 +129,23 @@ TEST(ProgramFiles, AResourceFileWithoutTheMenuBarIsRefusedAtStartUp) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
     }
+}
+
+// An About box stored invisible would run modal and unseen: refused as a damaged file is.
+TEST(ProgramFiles, AResourceFileWithAnInvisibleAboutBoxIsRefusedAtStartUp) {
+    ProgramCopy copy(HUEDEMO_PROGRAM);
+    const std::string name = (copy.folder() / "hidden.rsc").string();
+    fs::copy_file(HUEDEMO_PROGRAM_RSC, name);
+    auto* file = new TResourceFile(new fpstream(name.c_str(), pstream::in | pstream::out));
+    TDialog* about = file->get<TDialog>("AboutBox");
+    ASSERT_NE(about, nullptr);
+    about->state &= ~sfVisible;
+    file->put(about, "AboutBox");
+    TObject::destroy(about);
+    TObject::destroy(file);
+    const auto result = copy.run({"/R" + name});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "Could not locate or open resource file: " + name + "\n");
 }
 
 // A damaged resource file is refused by name with exit code 1, never a crash: cut short

@@ -8,7 +8,7 @@ std::string message(ushort state) {
     char* text = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    writeExitMessageTo(out, {state, "/d/huedemo.RSC", "/d/huedemo", "/Q"});
+    writeExitMessageTo(out, {state, "/d/huedemo.RSC", {}, "/d/huedemo", "/Q"});
     std::fclose(out);
     std::string result(text, size);
     free(text);
@@ -26,12 +26,30 @@ TEST(ExitMessage, EachStateWritesItsText) {
     EXPECT_EQ(message(4), "");
 }
 
+// Every place the resources were looked for is named: the last one tried first, as it was.
+TEST(ExitMessage, AMissingResourceFileNamesEachPlaceTried) {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    writeExitMessageTo(
+        out,
+        {1, "/d/../share/huedemo/huedemo.RSC", {"/d/huedemo", "/d/huedemo.RSC"}, "/d/huedemo", ""});
+    std::fclose(out);
+    EXPECT_EQ(std::string(text, size),
+              "Could not locate or open resource file: /d/../share/huedemo/huedemo.RSC\n"
+              "Also tried: /d/huedemo\nAlso tried: /d/huedemo.RSC\n");
+    free(text);
+}
+
 TEST(ExitMessage, NamesAreEscapedForWhatTheTerminalReads) {
     for (bool utf8 : {true, false}) {
         char* text = nullptr;
         size_t size = 0;
         std::FILE* out = open_memstream(&text, &size);
-        writeExitMessageTo(out, {3, "", "/d/hued\xc4\x9bmo",
+        writeExitMessageTo(out, {3,
+                                 "",
+                                 {},
+                                 "/d/hued\xc4\x9bmo",
                                  "/R\xc4\x9b"
                                  "2J",
                                  utf8});

@@ -9,6 +9,7 @@
 #include "tests/app/scratch.h"
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sys/stat.h>
@@ -77,10 +78,14 @@ TEST_F(ResourceOpening, TheProgramFileWithoutResourcesFallsBackToItsRscFile) {
     EXPECT_EQ(opened->count(), 4);
 }
 
-TEST_F(ResourceOpening, WithNeitherFileTheFallbackNameIsTheOneLastTried) {
-    EXPECT_FALSE(openProgramResources());
-    EXPECT_EQ(opened, nullptr);
-    EXPECT_EQ(resourceName, (folder / "huedemo.RSC").string());
+TEST_F(ResourceOpening, WithNeitherFileEveryPlaceTriedIsNamed) {
+    const TProgramResources result = ::openProgramResources(resourceName, programPath);
+    EXPECT_EQ(result.file, nullptr);
+    const std::string installed =
+        (folder.path().parent_path() / "share/huedemo/huedemo.RSC").string();
+    EXPECT_EQ(result.name, installed) << "the installed data folder is tried last";
+    EXPECT_EQ(result.tried, (std::vector<std::string>{
+                                programPath, (folder / "huedemo.RSC").string(), installed}));
 }
 
 TEST_F(ResourceOpening, AnotherFileNamedOnTheCommandLineGetsNoFallback) {
@@ -146,6 +151,30 @@ TEST_F(ResourceOpening, AFileWithoutAnyOneOfTheFourIsUnusable) {
         TObject::destroy(file);
         EXPECT_EQ(openUsableResourceFile((folder / "some.rsc").c_str()), nullptr);
     }
+}
+
+// The About box and the colour dialog must show when they run: stored without sfVisible, or
+// with an empty extent, they would run modal and unseen, taking the keys.
+TEST_F(ResourceOpening, AnAboutBoxOrColourDialogThatWouldNotShowIsUnusable) {
+    const std::vector<std::pair<const char*, std::function<void(TView*)>>> faults = {
+        {"hidden", [](TView* v) { v->state &= ~sfVisible; }},
+        {"no width", [](TView* v) { v->size.x = 0; }},
+        {"no height", [](TView* v) { v->size.y = 0; }},
+    };
+    for (const char* dialogKey : {"AboutBox", "ColorDlg"})
+        for (const auto& [what, spoil] : faults) {
+            SCOPED_TRACE(std::string(dialogKey) + ", " + what);
+            auto* file =
+                new TResourceFile(new fpstream((folder / "some.rsc").c_str(), pstream::trunc));
+            for (const char* key : allFour) {
+                TObject* item = objectFor(key);
+                if (std::string(key) == dialogKey) spoil(dynamic_cast<TView*>(item));
+                file->put(dynamic_cast<TStreamable*>(item), key);
+                TObject::destroy(item);
+            }
+            TObject::destroy(file);
+            EXPECT_EQ(openUsableResourceFile((folder / "some.rsc").c_str()), nullptr);
+        }
 }
 
 // Only a regular file can hold resources: a FIFO would hang the start, a folder or a device

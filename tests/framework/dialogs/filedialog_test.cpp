@@ -220,8 +220,15 @@ TEST_F(FileDialogTest, TheWheelOverTheListMovesItAColumnAnArrowClick) {
     EXPECT_EQ(focused, 3 * 8) << "eight rows a column";
 }
 
+// A name too long for the system gets the system's reason.
 TEST_F(FileDialogTest, ANameThatCannotNameAFileIsRefusedWithAMessage) {
-    for (std::string typed : {std::string("nosuchdir/file"), std::string(4000, 'n')}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"nosuchdir/file", "Invalid file name."},
+        {std::string(256, 'n'), "File name too long."},
+        {"sub/" + std::string(300, 'n') + "/x", "File name too long."},
+        {std::string(4000, 'n'), "File name too long."},
+    };
+    for (const auto& [typed, message] : cases) {
         make();
         thenAtIdle([&] {
             term.key(kbCtrlY);
@@ -229,11 +236,11 @@ TEST_F(FileDialogTest, ANameThatCannotNameAFileIsRefusedWithAMessage) {
             term.key(kbEnter);
         });
         thenAtIdle([&] {
-            EXPECT_TRUE(screenShows("Invalid file name.")) << typed.substr(0, 20);
+            EXPECT_TRUE(screenShows(message)) << typed.substr(0, 20);
             term.key(kbEnter);
         });
         thenAtIdle([&] {
-            EXPECT_FALSE(screenShows("Invalid file name."));
+            EXPECT_FALSE(screenShows(message));
             EXPECT_TRUE(screenShows(" Load Configuration ")) << "the dialog stays";
             term.key(kbEsc);
         });
