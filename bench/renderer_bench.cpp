@@ -103,6 +103,35 @@ void registerScene(const Config& c, const TScene& scene, const std::string& pref
         runSideBySide(s, scene, ours, peer);
     });
 }
+// The program's own work: the bytes its terminal display wrote for each frame of the case,
+// against ncurses' refresh of the same screens (given the cells that changed). Not timed:
+// the program's CPU per frame is the renderer's, measured above.
+void registerProgramCase(const TProgramRun& run) {
+    const TScene& scene = run.scene;
+    std::string name = "program/" + std::to_string(scene.width) + "x" +
+                       std::to_string(scene.height) + "/16-colour/" + scene.name;
+    benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& s) {
+        const std::vector<TFrame>& frames = run.scene.frames;
+        size_t ours = 0, theirs = 0;
+        for (auto _ : s) {
+            TCursesPeer peer(run.scene.width, run.scene.height, false);
+            peer.writeAll(frames.front());
+            peer.refresh();
+            peer.takeBytes();
+            ours = theirs = 0;
+            for (size_t i = 1; i < frames.size(); ++i) {
+                peer.write(frames[i - 1], frames[i]);
+                peer.refresh();
+                theirs += peer.takeBytes();
+                ours += run.bytes[i];
+            }
+        }
+        s.counters["frames"] = double(frames.size() - 1);
+        s.counters["ours_bytes"] = double(ours);
+        s.counters["ncurses_bytes"] = double(theirs);
+        s.counters["bytes_ratio"] = theirs ? double(ours) / double(theirs) : 0;
+    })->Iterations(1);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +151,9 @@ int main(int argc, char** argv) {
             if (std::find(std::begin(scalingCases), std::end(scalingCases), scene.name) !=
                 std::end(scalingCases))
                 registerScene(Config{width, height, false}, scene, "scaling/");
+    for (int height : {25, 50})
+        for (const TProgramRun& run : programCases(80, height))
+            registerProgramCase(run);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

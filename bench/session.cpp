@@ -5,11 +5,13 @@
 #include "framework/events/scripted_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/streams/resourcefile.h"
+#include "framework/terminal/terminfo.h"
 #include "resources/commands.h"
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,6 +59,11 @@ public:
     using TMemoryDisplay::TMemoryDisplay;
     void render(const ushort* cells, int w, int h, const TCursor& c, bool whole,
                 const TDamage& d) override {
+        size_t before = out.size();
+        if (frameBytes && !bytes) {
+            bytes = &out;
+            renderer.setRepeat(repeats);
+        }
         // A smaller screen (25 rows on 50) shows on a display of the full size, black below.
         if (frames) {
             TFrame frame(size_t(displaySize.x) * size_t(displaySize.y), makeCell(' ', 0x07));
@@ -67,8 +74,14 @@ public:
             frames->push_back(std::move(frame));
         }
         TMemoryDisplay::render(cells, w, h, c, whole, d);
+        if (frameBytes) frameBytes->push_back(out.size() - before);
     }
-    std::vector<TFrame>* frames = nullptr; // where the frames are kept, if anywhere
+    std::vector<TFrame>* frames = nullptr;     // where the frames are kept, if anywhere
+    std::vector<size_t>* frameBytes = nullptr; // and the terminal's bytes of each
+    bool repeats = false;                      // the terminal repeats characters (REP)
+
+private:
+    std::string out;
 };
 
 // Queues the events of one step of the script.
@@ -128,6 +141,52 @@ TScene recordedSession(int width, int height) {
         events->then(refill);
     });
     return scene;
+}
+
+TProgramRun recordProgram(const std::string& name, int width, int height,
+                          const std::vector<std::vector<TEvent>>& setUp,
+                          const std::vector<std::vector<TEvent>>& measured) {
+    TProgramRun result{{name, width, height, {}}, {}};
+    TFrameRecorder* recorder = nullptr;
+    TScriptedEventSource* events = nullptr;
+    std::vector<std::vector<TEvent>> steps = setUp;
+    steps.insert(steps.end(), measured.begin(), measured.end());
+    size_t next = 0, measuredFrom = 0;
+    std::function<void()> refill = [&] {
+        if (next == setUp.size()) measuredFrom = result.scene.frames.size();
+        if (next < steps.size()) {
+            queueStep(*events, steps[next++]);
+            events->then(refill);
+        } else {
+            events->command(cmQuit);
+        }
+    };
+    runProgram(width, height, recorder, events, [&] {
+        recorder->frames = &result.scene.frames;
+        recorder->frameBytes = &result.bytes;
+        // The terminal type of the renderer benchmark's ncurses peer.
+        recorder->repeats = terminfoRepeats("xterm-256color");
+        events->key(kbEnter); // the About box
+        events->then(refill);
+    });
+    // From the screen the measured steps start on.
+    size_t start = measuredFrom > 0 ? measuredFrom - 1 : 0;
+    result.scene.frames.erase(result.scene.frames.begin(),
+                              result.scene.frames.begin() + long(start));
+    result.bytes.erase(result.bytes.begin(), result.bytes.begin() + long(start));
+    return result;
+}
+
+std::vector<TProgramRun> programCases(int width, int height) {
+    auto command = [](ushort c) { return std::vector<TEvent>{commandEvent(c)}; };
+    // The common screen: three sample windows and the gray dialog over them.
+    std::vector<std::vector<TEvent>> windows = {command(cmBlueWindow), command(cmGrayWindow),
+                                                command(cmCyanWindow), command(cmGrayDialog)};
+    std::vector<std::vector<TEvent>> cycle(4, command(cmChangePalette));
+    std::vector<std::vector<TEvent>> repaints(4, command(cmRepaint));
+    return {recordProgram("four-palette cycle", width, height, windows, cycle),
+            recordProgram("Repaint", width, height, windows, repaints),
+            recordProgram("recorded session, its repaints kept", width, height, {}, script())};
 }
 
 void runLongSession(int width, int height, int operations, const std::function<void(int)>& after) {

@@ -43,8 +43,10 @@ public:
     int wholeRenders = 0;
     TCursor lastCursor;
     // Where set, each frame's bytes are appended here as the terminal display would write
-    // them to a 16-colour terminal of the display's size.
+    // them to a 16-colour terminal of the display's size, through renderer (which a test may
+    // set up as a terminal's capabilities would).
     std::string* bytes = nullptr;
+    TRenderer renderer;
 
 private:
     void writeBytes(const ushort* cells, int w, int h, const TCursor& c, bool whole,
@@ -57,6 +59,4 @@ private:
         renderer.render(cells, w, h, c, whole, &damage, *bytes);
         renderer.parkHiddenCursor(*bytes);
     }
-
-    TRenderer renderer;
 };
