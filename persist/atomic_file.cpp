@@ -216,19 +216,22 @@ std::string resolved(const std::string& path) {
     return realpath(path.c_str(), real) ? std::string(real) : path;
 }
 
-// A name the system makes up for an open file (/dev/stdout, /proc/self/fd/1): whatever it
-// leads to is written straight, as a shell's redirection would be.
-bool namesAnOpenFile(const std::string& path) {
+// A name under the system's own folders (/dev/stdout, /proc/self/fd/1, /proc/self/cwd/x): what
+// it stands for is not the name itself.
+bool underSystemFolders(std::string_view path) {
     return path.starts_with("/dev/") || path.starts_with("/proc/");
 }
 
 // The descriptor of this process that a name stands for (/dev/stdout, /dev/fd/N,
-// /proc/self/fd/N); -1 for any other name.
+// /proc/self/fd/N, /proc/PID/fd/N of its own PID); -1 for any other name.
 int descriptorNamed(std::string_view path) {
     if (path == "/dev/stdin") return 0;
     if (path == "/dev/stdout") return 1;
     if (path == "/dev/stderr") return 2;
-    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
+    const std::string ownFolder = "/proc/" + std::to_string(getpid()) + "/fd/";
+    for (const std::string_view folder :
+         {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"),
+          std::string_view("/proc/thread-self/fd/"), std::string_view(ownFolder)}) {
         if (!path.starts_with(folder) || path.size() == folder.size()) continue;
         int fd = 0;
         for (const char digit : path.substr(folder.size())) {
@@ -240,6 +243,17 @@ int descriptorNamed(std::string_view path) {
     return -1;
 }
 
+// The regular file outside /proc and /dev that path leads to (/proc/self/cwd/x.DEF: the file
+// x.DEF of the folder); empty when there is none, as for the system's own files under /proc.
+std::string realFileOutsideSystemFolders(const std::string& path) {
+    char real[PATH_MAX];
+    struct stat status;
+    if (!realpath(path.c_str(), real) || underSystemFolders(real) || stat(real, &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return "";
+    return real;
+}
+
 bool writeRegularFile(const std::string& path, std::string_view bytes, const struct stat& status,
                       std::string& reason) {
     if ((status.st_mode & 0222) == 0) {
@@ -247,10 +261,15 @@ bool writeRegularFile(const std::string& path, std::string_view bytes, const str
         return false;
     }
     if (access(path.c_str(), W_OK) != 0) return false;
-    if (namesAnOpenFile(path)) {
-        // Through the descriptor itself, as the shell would: from where it stands, nothing of
-        // what was written through it before cut off; one open for reading only is refused.
+    if (underSystemFolders(path)) {
+        // One of this process's descriptors is written through, as the shell would: from where
+        // it stands, nothing of what was written through it before cut off; one open for
+        // reading only is refused.
         if (const int named = descriptorNamed(path); named >= 0) return writeAll(named, bytes);
+        // A file of the disk reached through /proc or /dev is saved as that file is.
+        if (const std::string real = realFileOutsideSystemFolders(path); !real.empty())
+            return writeRegularFile(real, bytes, status, reason);
+        // The system's own files (/proc/sys/...) take the bytes where they are.
         const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
         return fd >= 0 && closeKeepingError(fd, writeAll(fd, bytes));
     }

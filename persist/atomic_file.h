@@ -17,9 +17,12 @@
 //   links, owner and group stay; its old bytes are put back when the write fails.
 // - A write-protected file (no write bit at all) is refused, for root too: "Read-only file".
 // - A character or block device or a FIFO gets the bytes straight, as cp gives them, and stays
-//   what it is; a FIFO without a reader is refused (ENXIO) rather than waited for. So do the
-//   names of open files (/dev/stdout, /proc/self/fd/N); one of this process's own descriptors
-//   is written through the descriptor, from where it stands, as the shell's redirection does.
+//   what it is; a FIFO without a reader is refused (ENXIO) rather than waited for. The name of
+//   one of this process's own descriptors (/dev/stdout, /proc/self/fd/N) is written through
+//   the descriptor, from where it stands, as the shell's redirection does.
+// - Any other name under /proc or /dev whose real path is a regular file elsewhere
+//   (/proc/self/cwd/x.DEF) is saved as that file is, through a temporary file beside it; the
+//   system's own files under /proc take the bytes where they are.
 // - A socket ("Is a socket") and a folder (EISDIR) are refused.
 // - A symbolic link is followed and stays; a dangling one creates the file it names.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& reason);

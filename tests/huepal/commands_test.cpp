@@ -424,6 +424,17 @@ TEST_F(Huepal, AFileTooLargeIsSaidWithExitCode2AndAReaderGoneEndsQuietly) {
     EXPECT_EQ(large.err, "huepal render: about.svg: File too large\n");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{});
 
+    // Named through /proc, an earlier file is still replaced whole or not at all.
+    writeFile(folder / "about.svg", "the earlier picture");
+    const THuepalRun through =
+        runHuepal({"render", "--screen", "about", "-o", "/proc/self/cwd/about.svg"}, folder.path(),
+                  "", {.fileSize = 1024});
+    EXPECT_EQ(through.status, 2);
+    EXPECT_EQ(through.err, "huepal render: /proc/self/cwd/about.svg: File too large\n");
+    EXPECT_EQ(readFile(folder / "about.svg"), "the earlier picture");
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"about.svg"});
+    fs::remove(folder / "about.svg");
+
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"dump"}, {"check"}, {"render", "--screen", "about"}}) {
         const THuepalRun gone = runHuepal(args, folder.path(), "", {.outputReaderGone = true});

@@ -10,6 +10,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <pwd.h>
 #include <set>
 #include <sys/socket.h>
@@ -44,6 +45,22 @@ public:
 
 private:
     mode_t saved;
+};
+
+// The test process's working folder for a while (to reach a file as /proc/self/cwd/NAME), the
+// one before back afterwards.
+class TWorkingFolder {
+public:
+    explicit TWorkingFolder(const fs::path& folder) : saved(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~TWorkingFolder() {
+        std::error_code error;
+        fs::current_path(saved, error);
+    }
+
+private:
+    fs::path saved;
 };
 
 const std::string oldBytes = "the scheme saved before, which no failure may touch";
@@ -120,7 +137,8 @@ struct TargetPlace {
     fs::path folder = scratch.path();
     std::string unavailable; // why the kind cannot be made by this user
     struct stat before {};
-    int readerFd = -1; // the reading end of a FIFO
+    int readerFd = -1;                             // the reading end of a FIFO
+    std::unique_ptr<TWorkingFolder> workingFolder; // left before the scratch folder goes
     ~TargetPlace() {
         if (readerFd >= 0) close(readerFd);
     }
@@ -128,6 +146,11 @@ struct TargetPlace {
         writeFile(folder / name, oldBytes);
         before = statusOf(folder / name);
         return folder / name;
+    }
+    // name in the folder as /proc/self/cwd/name, the folder made the working one.
+    fs::path throughProc(const std::string& name) {
+        workingFolder = std::make_unique<TWorkingFolder>(folder);
+        return fs::path("/proc/self/cwd") / name;
     }
 };
 
@@ -156,6 +179,32 @@ const TargetKind targetKinds[] = {
      [](TargetPlace& place, const fs::path& path) {
          EXPECT_EQ(readFile(path), newBytes);
          EXPECT_NE(statusOf(path).st_ino, place.before.st_ino) << "replaced through a rename";
+     }},
+    // A file of the disk named through /proc is saved as the file itself is.
+    {"RegularFileThroughProcSelfCwd",
+     [](TargetPlace& place) {
+         place.oldFile();
+         return place.throughProc("huedemo.CFG");
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path&) {
+         EXPECT_EQ(readFile(place.folder / "huedemo.CFG"), newBytes);
+         EXPECT_NE(statusOf(place.folder / "huedemo.CFG").st_ino, place.before.st_ino)
+             << "replaced through a rename";
+     }},
+    // A FIFO of the scratch folder through /proc stays a FIFO, written straight.
+    {"FifoThroughProcSelfCwd",
+     [](TargetPlace& place) {
+         mkfifo((place.folder / "fifo").c_str(), 0666);
+         place.readerFd = open((place.folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+         return place.throughProc("fifo");
+     },
+     nullptr,
+     [](TargetPlace& place, const fs::path&) {
+         EXPECT_TRUE(S_ISFIFO(statusOf(place.folder / "fifo").st_mode));
+         std::string got(newBytes.size() + 1, '\0');
+         const ssize_t n = read(place.readerFd, got.data(), got.size());
+         EXPECT_EQ(got.substr(0, size_t(std::max<ssize_t>(n, 0))), newBytes);
      }},
     // Only root can give a file a group it is not in; the rename keeps it.
     {"RegularFileOfAnotherGroup",
@@ -330,7 +379,8 @@ struct FaultPlace {
     TScratchFolder scratch{"huedemo-atomic"};
     TSmallFileSystem small;
     fs::path folder = scratch.path();
-    std::string skip; // why the fault cannot be made here
+    std::string skip;                              // why the fault cannot be made here
+    std::unique_ptr<TWorkingFolder> workingFolder; // left before the folders go
 
     fs::path writeOldFile() const {
         writeFile(folder / "huedemo.CFG", oldBytes);
@@ -385,6 +435,16 @@ const Refusal refusals[] = {
          const fs::path file = place.writeOldFile();
          place.small.fill();
          return file;
+     },
+     ENOSPC, true},
+    // Named through /proc, the file is still saved beside itself: the full disk cuts nothing.
+    {"FileSystemIsFullThroughProcSelfCwd",
+     [](FaultPlace& place) {
+         if (!place.moveToSmallFileSystem()) return fs::path();
+         place.writeOldFile();
+         place.small.fill();
+         place.workingFolder = std::make_unique<TWorkingFolder>(place.folder);
+         return fs::path("/proc/self/cwd/huedemo.CFG");
      },
      ENOSPC, true},
     // Written in place, the new bytes run out of room halfway: the old ones are put back.
