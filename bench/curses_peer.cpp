@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-TCursesPeer::TCursesPeer(int w, int h, bool trueColor, TOutput output)
+TCursesPeer::TCursesPeer(int w, int h, TColorStyle colours, TOutput output)
     : width(w), height(h), output(output), readFd(-1) {
     std::setlocale(LC_ALL, "C.UTF-8");
     setenv("LINES", std::to_string(h).c_str(), 1);
@@ -25,7 +25,7 @@ TCursesPeer::TCursesPeer(int w, int h, bool trueColor, TOutput output)
     }
     out = fdopen(fd, "w");
     in = std::fopen("/dev/null", "r");
-    term = newterm(terminalType(trueColor), out, in);
+    term = newterm(terminalType(colours), out, in);
     set_term(term);
     // Until its first endwin() ncurses flushes its output at every cursor move; a program
     // that leaves and re-enters once after the set-up writes each frame in a few writes.
@@ -39,8 +39,11 @@ TCursesPeer::TCursesPeer(int w, int h, bool trueColor, TOutput output)
     constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     for (int a = 0; a < 256; ++a) {
         int fg = a & 0x0F, bg = ((a >> 4) & 7) | (a & 0x80 ? 8 : 0);
-        if (trueColor)
+        if (colours == TColorStyle::trueColor)
             init_extended_pair(a + 1, int(vgaRgb(fg)), int(vgaRgb(bg)));
+        else if (colours == TColorStyle::color256)
+            init_extended_pair(a + 1, int(nearest256Colour(vgaRgb(fg))),
+                               int(nearest256Colour(vgaRgb(bg))));
         else
             init_extended_pair(a + 1, ansiOfPc[fg & 7] + (fg & 8), ansiOfPc[bg & 7] + (bg & 8));
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "bench/scenes.h"
+#include "framework/screen/sgr.h"
 #include <cstddef>
 #include <cstdio>
 
@@ -18,15 +19,16 @@ public:
     // the socket's buffer).
     enum class TOutput { memory, countedWrites };
 
-    // trueColor: TERM=xterm-direct with the VGA's RGB values, else xterm-256color.
-    TCursesPeer(int width, int height, bool trueColor, TOutput output = TOutput::memory);
+    // trueColor: TERM=xterm-direct with the VGA's RGB values; color256: xterm-256color with
+    // the nearest of its 256 colours to each; else xterm-256color's sixteen.
+    TCursesPeer(int width, int height, TColorStyle colours, TOutput output = TOutput::memory);
     ~TCursesPeer();
     TCursesPeer(const TCursesPeer&) = delete;
     TCursesPeer& operator=(const TCursesPeer&) = delete;
 
     // The terminal type both sides are set up for.
-    static const char* terminalType(bool trueColor) {
-        return trueColor ? "xterm-direct" : "xterm-256color";
+    static const char* terminalType(TColorStyle colours) {
+        return colours == TColorStyle::trueColor ? "xterm-direct" : "xterm-256color";
     }
 
     // Writes the cells of to that differ from from through ncurses' API (not timed).

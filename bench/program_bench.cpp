@@ -71,7 +71,8 @@ private:
     pid_t pid = -1;
 };
 
-constexpr const char* keyAltD = "\x1b" "d"; // opens the Demo menu
+constexpr const char* keyAltD = "\x1b"
+                                "d"; // opens the Demo menu
 constexpr const char* keyRight = "\x1b[C";
 
 void loneEsc(benchmark::State& state) {

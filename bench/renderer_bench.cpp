@@ -1,5 +1,5 @@
-// Our renderer and ncurses side by side on the same frames: for 80x25 and 80x50, in 16
-// colours (ncurses with TERM=xterm-256color) and in 24-bit colour (TERM=xterm-direct), and a
+// Our renderer and ncurses side by side on the same frames: for 80x25 and 80x50, in 16 and
+// 256 colours (ncurses with TERM=xterm-256color) and in 24-bit colour (TERM=xterm-direct), and a
 // few cases at sizes up to 1000x300 (named scaling/...), the
 // bytes each writes per frame and the time each spends per frame. Both are given exactly the
 // cells that changed before the frame (ncurses through its API, ours as the screen's damage),
@@ -22,12 +22,12 @@ namespace {
 // views marked, one render and one write per frame.
 class TOurSink : public TFrameSink {
 public:
-    TOurSink(int width, int height, bool trueColor)
+    TOurSink(int width, int height, TColorStyle colours)
         : width(width), height(height), damage(width, height) {
         renderer.setTerminalSize(width, height);
-        renderer.setStyle(trueColor ? TColorStyle::trueColor : TColorStyle::ansi16, false);
+        renderer.setStyle(colours, false);
         // What terminfo says of the peer's terminal type, as the program would read it.
-        const char* type = TCursesPeer::terminalType(trueColor);
+        const char* type = TCursesPeer::terminalType(colours);
         renderer.setRepeat(terminfoRepeats(type));
         renderer.setBackgroundErase(terminfoBackgroundErase(type));
         fd = memfd_create("ours-out", 0);
@@ -69,7 +69,7 @@ private:
 
 class TCursesSink : public TFrameSink {
 public:
-    TCursesSink(int width, int height, bool trueColor) : peer(width, height, trueColor) {}
+    TCursesSink(int width, int height, TColorStyle colours) : peer(width, height, colours) {}
     void start(const TFrame& first) override {
         peer.writeAll(first);
         peer.refresh();
@@ -88,18 +88,20 @@ private:
 
 struct Config {
     int width, height;
-    bool trueColor;
+    TColorStyle colours;
     std::string name() const {
         return std::to_string(width) + "x" + std::to_string(height) +
-               (trueColor ? "/24-bit" : "/16-colour");
+               (colours == TColorStyle::trueColor  ? "/24-bit"
+                : colours == TColorStyle::color256 ? "/256-colour"
+                                                   : "/16-colour");
     }
 };
 
 void registerScene(const Config& c, const TScene& scene, const std::string& prefix = "") {
     std::string name = prefix + c.name() + "/" + scene.name;
     benchmark::RegisterBenchmark(name.c_str(), [c, scene](benchmark::State& s) {
-        TOurSink ours(c.width, c.height, c.trueColor);
-        TCursesSink peer(c.width, c.height, c.trueColor);
+        TOurSink ours(c.width, c.height, c.colours);
+        TCursesSink peer(c.width, c.height, c.colours);
         runSideBySide(s, scene, ours, peer);
     });
 }
@@ -114,7 +116,7 @@ void registerProgramCase(const TProgramRun& run) {
         const std::vector<TFrame>& frames = run.scene.frames;
         size_t ours = 0, theirs = 0;
         for (auto _ : s) {
-            TCursesPeer peer(run.scene.width, run.scene.height, false);
+            TCursesPeer peer(run.scene.width, run.scene.height, TColorStyle::ansi16);
             peer.writeAll(frames.front());
             peer.refresh();
             peer.takeBytes();
@@ -136,8 +138,9 @@ void registerProgramCase(const TProgramRun& run) {
 
 int main(int argc, char** argv) {
     for (int height : {25, 50})
-        for (bool trueColor : {false, true}) {
-            Config c{80, height, trueColor};
+        for (TColorStyle colours :
+             {TColorStyle::ansi16, TColorStyle::color256, TColorStyle::trueColor}) {
+            Config c{80, height, colours};
             for (const TScene& scene : benchmarkScenes(c.width, c.height))
                 registerScene(c, scene);
             registerScene(c, recordedSession(c.width, c.height));
@@ -150,7 +153,7 @@ int main(int argc, char** argv) {
         for (const TScene& scene : benchmarkScenes(width, height))
             if (std::find(std::begin(scalingCases), std::end(scalingCases), scene.name) !=
                 std::end(scalingCases))
-                registerScene(Config{width, height, false}, scene, "scaling/");
+                registerScene(Config{width, height, TColorStyle::ansi16}, scene, "scaling/");
     for (int height : {25, 50})
         for (const TProgramRun& run : programCases(80, height))
             registerProgramCase(run);

@@ -7,7 +7,8 @@
 namespace {
 TEST(CursesPeer, WritesEachFrameInAFewWritesNotOnePerMove) {
     for (bool trueColor : {false, true}) {
-        TCursesPeer peer(80, 25, trueColor, TCursesPeer::TOutput::countedWrites);
+        TCursesPeer peer(80, 25, trueColor ? TColorStyle::trueColor : TColorStyle::ansi16,
+                         TCursesPeer::TOutput::countedWrites);
         for (const TScene& scene : benchmarkScenes(80, 25)) {
             SCOPED_TRACE(std::string(trueColor ? "24-bit " : "16-colour ") + scene.name);
             peer.writeAll(scene.frames.back());
