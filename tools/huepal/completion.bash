@@ -29,7 +29,11 @@ _huepal() {
     fi
     case $prev in
         --palette) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3" ;;
-        --screen) values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus" ;;
+        --screen)
+            values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus"
+            [[ ${COMP_WORDS[1]} == diff ]] && values="$values all"
+            ;;
+        --render) values="svg html" ;;
         --format)
             values="svg html ansi cells"
             [[ $command == import ]] && values="cfg text"
