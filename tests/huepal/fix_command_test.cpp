@@ -60,6 +60,19 @@ TEST_F(Huepal, FixMendsWhatCheckFindsAndNothingElse) {
     }
 }
 
+// A colour mended for one terminal palette must not fail another: each suggestion reads in
+// every palette asked for.
+TEST_F(Huepal, FixMendsForEveryTerminalPaletteAtOnce) {
+    const THuepalRun fixed =
+        huepal({"fix", "--terminal-palette", "all", "--min-ratio", "4.5", "-o", "fixed.CFG"});
+    ASSERT_EQ(fixed.status, 0) << fixed.err;
+    const THuepalRun check =
+        huepal({"check", "fixed.CFG", "--terminal-palette", "all", "--min-ratio", "4.5"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, "");
+    EXPECT_LT(linesOf(fixed.out).size(), 4 * 158u) << "each entry mended once";
+}
+
 // White on Brown reaches 5.24 at best: at 7 only another background mends it.
 TEST_F(Huepal, FixChangesTheBackgroundOnlyWhereNoForegroundWillDo) {
     save("scheme.CFG", with(with(clean(), 0, 39, 0x6F), 0, 2, 0x13));

@@ -45,10 +45,7 @@ std::vector<TUnreadableEntry> findUnderTerminals(const TConfiguration& configura
                                                  const std::vector<TTerminalPalette>& terminals) {
     if (terminals.empty()) return findUnreadable(configuration, palette, settings);
     std::vector<TUnreadableEntry> found;
-    for (const TTerminalPalette& terminal : terminals) {
-        TCheckSettings under = settings;
-        under.terminal = terminal.rgb;
-        under.terminalName = terminal.name;
+    for (const TCheckSettings& under : settingsUnderTerminals(settings, terminals)) {
         std::vector<TUnreadableEntry> more = findUnreadable(configuration, palette, under);
         found.insert(found.end(), more.begin(), more.end());
     }

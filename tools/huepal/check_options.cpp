@@ -1,6 +1,7 @@
 #include "tools/huepal/check_options.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/screen_options.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -32,6 +33,27 @@ TCheckSettings checkSettingsOf(const TArguments& arguments) {
 
 std::vector<std::string> checkOptionNames() {
     return {"--min-ratio", "--inactive-ratio", "--strict", "--adapter", "--vision"};
+}
+
+std::vector<TCheckSettings> settingsUnderTerminals(const TCheckSettings& settings,
+                                                   const std::vector<TTerminalPalette>& terminals) {
+    if (terminals.empty()) return {settings};
+    std::vector<TRgbColours> all;
+    for (const TTerminalPalette& terminal : terminals)
+        all.push_back(terminal.rgb);
+    std::vector<TCheckSettings> each;
+    for (size_t k = 0; k < terminals.size(); ++k) {
+        TCheckSettings under = settings;
+        under.terminal = terminals[k].rgb;
+        under.terminalName = terminals[k].name;
+        // A suggestion that fails in another palette asked for would be no mend.
+        under.suggestionTerminals = all;
+        std::rotate(under.suggestionTerminals.begin(),
+                    under.suggestionTerminals.begin() + std::ptrdiff_t(k),
+                    under.suggestionTerminals.end());
+        each.push_back(under);
+    }
+    return each;
 }
 
 bool wantsJson(const TArguments& arguments) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "colour/terminal_palette.h"
 #include "tools/huepal/arguments.h"
 #include "tools/huepal/contrast_check.h"
 #include <string_view>
@@ -23,6 +24,11 @@ std::vector<std::string> checkOptionNames();
     "  --vision V         as a user with colour vision V sees the colours: normal (the\n"          \
     "                     default), protanopia, deuteranopia, tritanopia or achromatopsia;\n"      \
     "                     several joined by commas, or all: every one must read the text\n"
+
+// settings under each terminal palette asked for, each suggesting only what reads in all of
+// them (the palette judged first); settings alone when none is asked for.
+std::vector<TCheckSettings> settingsUnderTerminals(const TCheckSettings& settings,
+                                                   const std::vector<TTerminalPalette>& terminals);
 
 // --format text|json: whether json is asked for.
 bool wantsJson(const TArguments& arguments);

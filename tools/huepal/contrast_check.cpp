@@ -130,8 +130,10 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
             const TContrast contrast =
                 worstContrastOf(attr, adapter, settings.visions, settings.terminal);
             if (!contrast.invisible && contrast.ratio >= required) continue;
-            const TRepair repair =
-                repairFor(attr, adapter, required, settings.visions, settings.terminal);
+            const TRepair repair = repairFor(attr, adapter, required, settings.visions,
+                                             settings.suggestionTerminals.empty()
+                                                 ? std::vector<TRgbColours>{settings.terminal}
+                                                 : settings.suggestionTerminals);
             found.push_back({k, index, adapter, roleOf(index), required, contrast, repair.result,
                              repair.meetsRatio, repair.changesBackground, settings.terminalName});
         }

@@ -28,6 +28,8 @@ struct TCheckSettings {
     // asked for, the VGA's).
     TRgbColours terminal = vgaRgbColours();
     std::string terminalName;
+    // Every terminal palette asked for: a suggestion reads in each (empty: terminal alone).
+    std::vector<TRgbColours> suggestionTerminals;
 };
 
 // The ratio that entry index must reach.

@@ -7,6 +7,7 @@
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/scheme_output.h"
 #include "tools/huepal/screen_options.h"
+#include "tools/huepal/terminal_palette_option.h"
 #include <cstdio>
 
 namespace {
@@ -51,6 +52,35 @@ std::string jsonList(const std::vector<TUnreadableEntry>& entries, const TEntryN
     return text + (entries.empty() ? "]" : "\n]");
 }
 
+// Mends configuration as check's suggestions say, under each terminal palette in turn; as
+// a colour mended for one palette may fail another, the rounds go on until none finds
+// anything (or a few rounds have not settled it: what is left is unmended).
+void mend(TConfiguration& configuration, std::optional<short> palette,
+          const TCheckSettings& settings, const std::vector<TTerminalPalette>& terminals,
+          std::vector<TUnreadableEntry>& mended, std::vector<TUnreadableEntry>& unmended) {
+    constexpr int mostRounds = 4;
+    const std::vector<TCheckSettings> each = settingsUnderTerminals(settings, terminals);
+    for (int round = 0; round < mostRounds; ++round) {
+        bool changed = false;
+        unmended.clear();
+        for (const TCheckSettings& under : each)
+            for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, under)) {
+                if (!entry.meetsRatio) {
+                    unmended.push_back(entry);
+                    continue;
+                }
+                configuration.palettes[size_t(entry.palette)][size_t(entry.index - 1)] =
+                    entry.suggestion.attr;
+                mended.push_back(entry);
+                changed = true;
+            }
+        if (!changed) return;
+    }
+    for (const TCheckSettings& under : each)
+        for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, under))
+            unmended.push_back(entry);
+}
+
 int runFix(const TArguments& arguments) {
     const TCheckSettings settings = checkSettingsOf(arguments);
     const std::optional<short> palette = paletteOption(arguments);
@@ -66,15 +96,7 @@ int runFix(const TArguments& arguments) {
         dryRun ? std::nullopt : std::optional(TSchemeOutput::of(arguments, text, false));
     const TEntryNames names = reportedEntryNames(programEntryNames());
     std::vector<TUnreadableEntry> mended, unmended;
-    for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, settings)) {
-        if (!entry.meetsRatio) {
-            unmended.push_back(entry);
-            continue;
-        }
-        configuration.palettes[size_t(entry.palette)][size_t(entry.index - 1)] =
-            entry.suggestion.attr;
-        mended.push_back(entry);
-    }
+    mend(configuration, palette, settings, terminalPalettesOption(arguments), mended, unmended);
     if (output) output->write(configuration);
     std::FILE* report = output ? output->reports() : stdout;
     if (json) {
@@ -91,7 +113,8 @@ int runFix(const TArguments& arguments) {
 
 std::vector<std::string> fixOptions() {
     std::vector<std::string> options = checkOptionNames();
-    options.insert(options.end(), {"--palette", "--dry-run", "--format", "--variant", "-o"});
+    options.insert(options.end(),
+                   {"--palette", "--terminal-palette", "--dry-run", "--format", "--variant", "-o"});
     return options;
 }
 
@@ -102,7 +125,8 @@ const TCommand fixCommand = {
     "mend the entries that check finds, each as little as it can",
     "usage: huepal fix [CFG] -o FILE [--dry-run] [--palette N] [--min-ratio R]\n"
     "                  [--inactive-ratio R] [--strict] [--adapter color|bw|mono]\n"
-    "                  [--vision V[,V...]] [--format text|json] [--variant x]\n"
+    "                  [--vision V[,V...]] [--terminal-palette P[,P...]|all]\n"
+    "                  [--format text|json] [--variant x]\n"
     "\n"
     "Writes CFG (a configuration file or its text form, - for standard input; without CFG\n"
     "as check reads one) mended so that huepal check with the same options finds nothing:\n"
@@ -116,6 +140,8 @@ const TCommand fixCommand = {
     "text).\n"
     "\n"
     "  --palette N        only palette N: 0-3 or its name\n" HUEPAL_CHECK_OPTIONS_HELP
+    "  --terminal-palette P[,P...]|all\n"
+    "                     mend for each terminal palette named too, as check judges them\n"
     "  --dry-run          print the changes, write nothing (no -o)\n"
     "  --format F         text (the default) or json: {\"changes\": [...], \"unmended\": [...]},\n"
     "                     each with palette, entry, group, item, adapter, from, to,\n"

@@ -44,14 +44,28 @@ struct TNearest {
     }
 };
 
+// How readable attr is in the terminal palette and to the vision that read it worst.
+TContrast worstOfAll(uchar attr, TAdapter adapter, const std::vector<Vision>& visions,
+                     const std::vector<TRgbColours>& terminals) {
+    std::optional<TContrast> worst;
+    for (const TRgbColours& terminal : terminals) {
+        const TContrast contrast = worstContrastOf(attr, adapter, visions, terminal);
+        if (!worst || (contrast.invisible && !worst->invisible) ||
+            (contrast.invisible == worst->invisible && contrast.ratio < worst->ratio))
+            worst = contrast;
+    }
+    return worst.value_or(worstContrastOf(attr, adapter, visions));
+}
+
 void offerForegrounds(TNearest& nearest, int bg, uchar attr, TAdapter adapter, double ratio,
-                      const std::vector<Vision>& visions, const TRgbColours& terminal) {
+                      const std::vector<Vision>& visions,
+                      const std::vector<TRgbColours>& terminals) {
     for (int fg : candidateForegrounds(adapter)) {
         const uchar candidate = attribute(fg, bg);
         if (candidate == attr) continue;
-        const TContrast contrast = worstContrastOf(candidate, adapter, visions, terminal);
+        const TContrast contrast = worstOfAll(candidate, adapter, visions, terminals);
         if (contrast.invisible || contrast.ratio < ratio) continue;
-        nearest.offer(contrast, lookDistance(attr, candidate, adapter, terminal));
+        nearest.offer(contrast, lookDistance(attr, candidate, adapter, terminals.front()));
     }
 }
 
@@ -59,20 +73,20 @@ void offerForegrounds(TNearest& nearest, int bg, uchar attr, TAdapter adapter, d
 
 std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
                                       const std::vector<Vision>& visions,
-                                      const TRgbColours& terminal) {
+                                      const std::vector<TRgbColours>& terminals) {
     TNearest nearest;
-    offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminal);
+    offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminals);
     return nearest.contrast;
 }
 
 TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
-                  const TRgbColours& terminal) {
-    if (auto kept = foregroundOn(backgroundOf(attr), attr, adapter, ratio, visions, terminal))
+                  const std::vector<TRgbColours>& terminals) {
+    if (auto kept = foregroundOn(backgroundOf(attr), attr, adapter, ratio, visions, terminals))
         return {*kept, true, false};
     TNearest nearest;
     for (int bg : candidateBackgrounds(adapter))
         if (bg != backgroundOf(attr))
-            offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminal);
+            offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminals);
     if (nearest.contrast) return {*nearest.contrast, true, true};
-    return {worstContrastOf(attr, adapter, visions, terminal), false, false};
+    return {worstContrastOf(attr, adapter, visions, terminals.front()), false, false};
 }

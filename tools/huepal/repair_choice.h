@@ -6,7 +6,8 @@
 // normal vision sees them on the adapter) among those that reach ratio under every vision;
 // only when no foreground does, the nearest pair of foreground and background that does.
 // When nothing reaches it, the colours stay: a suggestion is never worse than what is there.
-// terminal: the terminal palette the colours show in (the VGA's by default).
+// terminals: the terminal palettes the colours show in, every one of which the repair must
+// read in (the first the one the distance is taken in).
 struct TRepair {
     TContrast result;
     bool meetsRatio;
@@ -14,9 +15,9 @@ struct TRepair {
 };
 
 TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
-                  const TRgbColours& terminal = vgaRgbColours());
+                  const std::vector<TRgbColours>& terminals = {vgaRgbColours()});
 
 // The same on a background given: the nearest foreground on bg that reaches ratio, if any.
-std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
-                                      const std::vector<Vision>& visions,
-                                      const TRgbColours& terminal = vgaRgbColours());
+std::optional<TContrast>
+foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
+             const std::vector<TRgbColours>& terminals = {vgaRgbColours()});
