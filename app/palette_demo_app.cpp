@@ -64,7 +64,7 @@ TStatusLine* TPaletteDemoApp::initStatusLine(TRect) {
     auto* statusLine = resourceView<TStatusLine>("StatusLine");
     if (!statusLine) refuseResourceFile();
     // Stored for 25 rows: on a taller screen it still belongs on the last row.
-    int lastRow = TScreen::buffer.height() - 1;
+    int lastRow = TScreen::buffer->height() - 1;
     if (statusLine->origin.y != lastRow) statusLine->origin.y = lastRow;
     return statusLine;
 }

@@ -59,22 +59,31 @@ private:
     TRunContext* previous;
 };
 
-// A static name that stands for a member of a part of the context in charge: it reads, writes
-// and converts as the member itself, and reaches a class-typed member's own members through
-// ->, so code written against the framework's static names keeps its shape while each
-// application keeps its own values.
-template <class Part, class T, T Part::*member> class TInChargeRef {
+// A strict base class pointer of U*, which a static name of pointer type casts down to.
+template <class T, class U>
+concept TPointerDownTo = std::is_pointer_v<T> && std::is_base_of_v<std::remove_pointer_t<T>, U> &&
+    !std::is_same_v<std::remove_pointer_t<T>, U>;
+
+// A static name that stands for a value of the context in charge, which access() reaches: it
+// reads, writes and converts as the value itself, and reaches a class-typed value's own
+// members through ->, so code written against the framework's static names keeps its shape
+// while each application keeps its own values.
+template <auto access> class TInChargeName {
 public:
-    T& get() const { return TRunContext::current<Part>().*member; }
+    using T = std::remove_reference_t<decltype(access())>;
+
+    constexpr TInChargeName() = default;
+    // Not trivially copyable, so that passing the name itself through ... (printf) does not
+    // compile; pass its value.
+    constexpr TInChargeName(const TInChargeName&) {}
+
+    T& get() const { return access(); }
     operator T&() const { return get(); }
     T& operator=(const T& value) const { return get() = value; }
-    // A pointer member casts down as the pointer would (static_cast<TDerived*>(name)).
+    // A pointer casts down as the pointer would (static_cast<TDerived*>(name)).
     template <class U>
-    requires(std::is_pointer_v<T>&& std::is_base_of_v<std::remove_pointer_t<T>, U> &&
-             !std::is_same_v<std::remove_pointer_t<T>, U>) explicit
-    operator U*() const {
-        return static_cast<U*>(get());
-    }
+    requires TPointerDownTo<T, U>
+    explicit operator U*() const { return static_cast<U*>(get()); }
     template <class U> T& operator+=(const U& value) const { return get() += value; }
     template <class U> T& operator-=(const U& value) const { return get() -= value; }
     template <class U> T& operator|=(const U& value) const { return get() |= value; }
@@ -86,3 +95,12 @@ public:
             return &get();
     }
 };
+
+// The member of the part of the context in charge.
+template <class Part, class T, T Part::*member> T& memberInCharge() {
+    return TRunContext::current<Part>().*member;
+}
+
+// A static name for a member of a part of the context in charge.
+template <class Part, class T, T Part::*member>
+using TInChargeRef = TInChargeName<&memberInCharge<Part, T, member>>;

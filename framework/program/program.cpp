@@ -19,7 +19,7 @@ TProgInit::TProgInit()
 TRect TProgram::takeScreen() {
     TScreen::resume();
     TScreen::setVideoMode(TScreen::screenMode);
-    return TRect(0, 0, TScreen::buffer.width(), TScreen::buffer.height());
+    return TRect(0, 0, TScreen::buffer->width(), TScreen::buffer->height());
 }
 
 TProgram::TProgram()
@@ -87,7 +87,7 @@ void TProgram::initScreen() {
 }
 
 void TProgram::fitToScreen() {
-    TRect r(0, 0, TScreen::buffer.width(), TScreen::buffer.height());
+    TRect r(0, 0, TScreen::buffer->width(), TScreen::buffer->height());
     changeBounds(r);
     setState(sfExposed, False);
     setState(sfExposed, True);

@@ -3,45 +3,39 @@
 #include "framework/screen/user_screen.h"
 #include <algorithm>
 
-ushort TScreen::startupMode = smCO80;
-ushort TScreen::screenMode = smCO80;
-Boolean TScreen::checkSnow = False;
-Boolean TScreen::clearOnSuspend = True;
-TPoint TScreen::shadowSize = {2, 1};
-Boolean TScreen::showMarkers = False;
-TScreenBuffer TScreen::buffer(80, 25);
-TCursor& TScreen::cursor = TScreen::buffer.cursor;
+TScreenState::TScreenState() = default;
+TScreenState::~TScreenState() = default;
 
 namespace {
-std::unique_ptr<TDisplay> theDisplay;
-std::unique_ptr<TEventSource> theEvents;
-bool isSuspended = true;
-bool everAcquired = false;
-bool wholePending = true;
+TScreenState& screen() {
+    return TRunContext::current<TScreenState>();
+}
 } // namespace
 
 void TScreen::install(std::unique_ptr<TDisplay> display, std::unique_ptr<TEventSource> events) {
-    theDisplay = std::move(display);
-    theEvents = std::move(events);
-    isSuspended = true;
-    everAcquired = false;
-    wholePending = true;
+    TScreenState& s = screen();
+    s.display = std::move(display);
+    s.events = std::move(events);
+    s.suspended = true;
+    s.everAcquired = false;
+    s.wholePending = true;
 }
 
 bool TScreen::installed() {
-    return theDisplay != nullptr;
+    return screen().display != nullptr;
 }
 TDisplay& TScreen::display() {
-    return *theDisplay;
+    return *screen().display;
 }
 TEventSource& TScreen::events() {
-    return *theEvents;
+    return *screen().events;
 }
 
 void TScreen::uninstall() {
-    theDisplay.reset();
-    theEvents.reset();
-    isSuspended = true;
+    TScreenState& s = screen();
+    s.display.reset();
+    s.events.reset();
+    s.suspended = true;
 }
 
 ushort TScreen::fixMode(ushort mode) {
@@ -53,88 +47,97 @@ ushort TScreen::fixMode(ushort mode) {
 }
 
 void TScreen::setVideoMode(ushort mode) {
-    ushort was = screenMode;
-    int wasWidth = buffer.width(), wasHeight = buffer.height();
-    screenMode = fixMode(mode);
-    int rows = (screenMode & smFont8x8) ? 50 : 25;
+    TScreenState& s = screen();
+    ushort was = s.screenMode;
+    int wasWidth = s.buffer.width(), wasHeight = s.buffer.height();
+    s.screenMode = fixMode(mode);
+    int rows = (s.screenMode & smFont8x8) ? 50 : 25;
     int cols = 80;
     if (installed()) {
-        TPoint avail = theDisplay->size();
+        TPoint avail = s.display->size();
         rows = std::clamp(std::min(rows, avail.y), 1, 255);
         cols = std::clamp(std::min(cols, avail.x), 1, 255);
-        theDisplay->setMode(screenMode);
+        s.display->setMode(s.screenMode);
     }
-    buffer.resize(cols, rows);
+    s.buffer.resize(cols, rows);
     // The same size in the same kind of mode (a palette change, a repaint): the display keeps
     // what it shows and sends what differs, as the cleared screen marks every cell. A new
     // size or kind of mode repaints whole.
-    if (cols != wasWidth || rows != wasHeight || (screenMode & 0xFF) != (was & 0xFF))
-        wholePending = true;
+    if (cols != wasWidth || rows != wasHeight || (s.screenMode & 0xFF) != (was & 0xFF))
+        s.wholePending = true;
 }
 
 void TScreen::clearScreen() {
-    buffer.resize(buffer.width(), buffer.height());
-    wholePending = true;
+    TScreenState& s = screen();
+    s.buffer.resize(s.buffer.width(), s.buffer.height());
+    s.wholePending = true;
 }
 
 void TScreen::resume() {
-    if (!installed() || !isSuspended) return;
-    if (!everAcquired) {
-        startupMode = fixMode(theDisplay->startupMode());
-        screenMode = startupMode;
-        everAcquired = true;
+    TScreenState& s = screen();
+    if (!installed() || !s.suspended) return;
+    if (!s.everAcquired) {
+        s.startupMode = fixMode(s.display->startupMode());
+        s.screenMode = s.startupMode;
+        s.everAcquired = true;
     }
-    theDisplay->acquire();
-    isSuspended = false;
-    wholePending = true;
+    s.display->acquire();
+    s.suspended = false;
+    s.wholePending = true;
 }
 
 void TScreen::suspend() {
-    if (!installed() || isSuspended) return;
-    theDisplay->release(clearOnSuspend);
-    isSuspended = true;
+    TScreenState& s = screen();
+    if (!installed() || s.suspended) return;
+    s.display->release(s.clearOnSuspend);
+    s.suspended = true;
 }
 
 void TScreen::giveBack() {
-    if (!installed() || isSuspended) return;
-    theDisplay->release(false);
-    isSuspended = true;
+    TScreenState& s = screen();
+    if (!installed() || s.suspended) return;
+    s.display->release(false);
+    s.suspended = true;
 }
 
 bool TScreen::suspended() {
-    return isSuspended;
+    return screen().suspended;
 }
 
 void TScreen::flush() {
-    if (!installed() || isSuspended) return;
-    theDisplay->render(buffer.cells().data(), buffer.width(), buffer.height(), buffer.cursor,
-                       wholePending, buffer.damage());
-    wholePending = false;
-    buffer.damage().clear();
+    TScreenState& s = screen();
+    if (!installed() || s.suspended) return;
+    s.display->render(s.buffer.cells().data(), s.buffer.width(), s.buffer.height(), s.buffer.cursor,
+                      s.wholePending, s.buffer.damage());
+    s.wholePending = false;
+    s.buffer.damage().clear();
 }
 
 void TScreen::refit() {
-    setVideoMode(screenMode);
-    wholePending = true; // the terminal changed size: what it shows is not known
+    TScreenState& s = screen();
+    setVideoMode(s.screenMode);
+    s.wholePending = true; // the terminal changed size: what it shows is not known
 }
 
 void TScreen::showBlankUserScreen() {
-    if (!installed() || !isSuspended) return;
-    if (auto* console = dynamic_cast<TUserScreenControl*>(theDisplay.get()))
+    TScreenState& s = screen();
+    if (!installed() || !s.suspended) return;
+    if (auto* console = dynamic_cast<TUserScreenControl*>(s.display.get()))
         console->showBlankScreen();
 }
 
 void TScreen::waitForKey() {
+    TScreenState& s = screen();
     if (!installed()) return;
-    auto* console = dynamic_cast<TUserScreenControl*>(theDisplay.get());
-    if (console && isSuspended) {
+    auto* console = dynamic_cast<TUserScreenControl*>(s.display.get());
+    if (console && s.suspended) {
         console->waitForKey();
         return;
     }
     TEvent event;
     for (;;) {
-        while (theEvents->poll(event))
+        while (s.events->poll(event))
             if (event.what == evKeyDown) return;
-        theEvents->wait(-1);
+        s.events->wait(-1);
     }
 }

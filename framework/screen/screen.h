@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/core/point.h"
+#include "framework/core/run_context.h"
 #include "framework/core/types.h"
 #include "framework/screen/display.h"
 #include "framework/screen/screen_buffer.h"
@@ -11,19 +12,50 @@ class TEventSource;
 // Video modes.
 enum : ushort { smBW80 = 0x0002, smCO80 = 0x0003, smMono = 0x0007, smFont8x8 = 0x0100 };
 
-// The PC text screen in memory: one cell per position (character in the low byte, attribute
-// in the high byte), shown through the installed display.
-class TScreen {
-public:
-    static ushort startupMode; // the mode found when the display was taken
-    static ushort screenMode;  // the mode in force
-    static Boolean checkSnow;
-    static Boolean clearOnSuspend; // clear the console when the display is given back
-    static TPoint shadowSize;      // width (x) and height (y) of view shadows
-    static Boolean showMarkers;    // mark selected items with characters (monochrome)
+// One application's screen: its modes, its view shadows and markers, its cells, and the
+// display and event source it is shown through and reads from.
+struct TScreenState {
+    TScreenState();
+    ~TScreenState();
+
+    ushort startupMode = smCO80; // the mode found when the display was taken
+    ushort screenMode = smCO80;  // the mode in force
+    Boolean checkSnow = False;
+    Boolean clearOnSuspend = True; // clear the console when the display is given back
+    TPoint shadowSize = {2, 1};    // width (x) and height (y) of view shadows
+    Boolean showMarkers = False;   // mark selected items with characters (monochrome)
     // The program's screen: 80 columns by 25 or 50 rows, or fewer on a smaller display.
-    static TScreenBuffer buffer;
-    static TCursor& cursor; // buffer's
+    TScreenBuffer buffer{80, 25};
+
+    std::unique_ptr<TDisplay> display;
+    std::unique_ptr<TEventSource> events;
+    bool suspended = true;
+    bool everAcquired = false;
+    bool wholePending = true; // the next flush repaints the whole display
+};
+
+// The screen's cursor, of the application in charge.
+inline TCursor& cursorInCharge() {
+    return TRunContext::current<TScreenState>().buffer.cursor;
+}
+
+// The PC text screen in memory: one cell per position (character in the low byte, attribute
+// in the high byte), shown through the installed display. Its names reach the screen of the
+// application in charge (TScreenState); the buffer's, the cursor's and the shadow size's
+// members through ->.
+class TScreen {
+    template <class T, T TScreenState::*member>
+    using InCharge = TInChargeRef<TScreenState, T, member>;
+
+public:
+    static constexpr InCharge<ushort, &TScreenState::startupMode> startupMode{};
+    static constexpr InCharge<ushort, &TScreenState::screenMode> screenMode{};
+    static constexpr InCharge<Boolean, &TScreenState::checkSnow> checkSnow{};
+    static constexpr InCharge<Boolean, &TScreenState::clearOnSuspend> clearOnSuspend{};
+    static constexpr InCharge<TPoint, &TScreenState::shadowSize> shadowSize{};
+    static constexpr InCharge<Boolean, &TScreenState::showMarkers> showMarkers{};
+    static constexpr InCharge<TScreenBuffer, &TScreenState::buffer> buffer{};
+    static constexpr TInChargeName<&cursorInCharge> cursor{};
 
     // Installs the display and event source used from now on (tests install memory ones).
     static void install(std::unique_ptr<TDisplay> display, std::unique_ptr<TEventSource> events);
@@ -62,5 +94,5 @@ public:
     // The display changed size: refit the screen in the same mode, repaint whole.
     static void refit();
 
-    static ushort& at(int x, int y) { return buffer.at(x, y); }
+    static ushort& at(int x, int y) { return buffer->at(x, y); }
 };

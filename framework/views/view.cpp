@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-TPoint& TView::shadowSize = TScreen::shadowSize;
-Boolean& TView::showMarkers = TScreen::showMarkers;
 
 TView::TView(const TRect& bounds) {
     setBounds(bounds);
@@ -336,9 +334,9 @@ void passFrontViews(TView* target, TView* front, Span s, int x1, int x2, bool sh
             coverB = std::min(x2, r.b.x);
         }
         int shadeA = x2, shadeB = x2;
-        if ((front->state & sfShadow) && (TScreen::shadowSize.x > 0 || TScreen::shadowSize.y > 0)) {
+        if ((front->state & sfShadow) && (TScreen::shadowSize->x > 0 || TScreen::shadowSize->y > 0)) {
             TRect sr = r;
-            sr.move(TScreen::shadowSize.x, TScreen::shadowSize.y);
+            sr.move(TScreen::shadowSize->x, TScreen::shadowSize->y);
             if (rowIn(s.y, sr)) {
                 int a = rowIn(s.y, r) ? std::max(sr.a.x, r.b.x) : sr.a.x;
                 shadeA = std::max(x1, a);

@@ -6,6 +6,7 @@
 #include "framework/core/rect.h"
 #include "framework/core/run_context.h"
 #include "framework/events/event.h"
+#include "framework/screen/screen.h"
 #include "framework/screen/screen_buffer.h"
 #include "framework/streams/streamable.h"
 #include "framework/views/chosen_bounds.h"
@@ -179,8 +180,8 @@ public:
     static constexpr TInChargeRef<TViewState, TCommandSet, &TViewState::curCommandSet>
         curCommandSet{};
     static constexpr TInChargeRef<TViewState, uchar, &TViewState::errorAttr> errorAttr{}; // 0xCF
-    static TPoint& shadowSize;   // TScreen::shadowSize
-    static Boolean& showMarkers; // TScreen::showMarkers
+    static constexpr auto shadowSize = TScreen::shadowSize;   // of the application in charge
+    static constexpr auto showMarkers = TScreen::showMarkers; // of the application in charge
     static constexpr uchar shadowAttr = 0x08;
     static constexpr char specialChars[] = {'\xAF', '\xAE', '\x1A', '\x1B', ' ', ' '};
 

@@ -69,13 +69,13 @@ void AppTest::runToEnd() {
 
 std::string AppTest::row(int y) {
     std::string s;
-    for (int x = 0; x < TScreen::buffer.width(); ++x)
+    for (int x = 0; x < TScreen::buffer->width(); ++x)
         s += char(cellChar(TScreen::at(x, y)));
     return s;
 }
 
 bool AppTest::screenShows(const std::string& text) {
-    for (int y = 0; y < TScreen::buffer.height(); ++y)
+    for (int y = 0; y < TScreen::buffer->height(); ++y)
         if (row(y).find(text) != std::string::npos) return true;
     return false;
 }

@@ -271,13 +271,13 @@ TEST_F(TallScreen, ToggleScreenSizeTwiceReturnsToTheStartingModeWithThePaletteKe
     EXPECT_EQ(TProgram::statusLine->origin.y, 24);
     sends(*app, cmToggleScreen);
     EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
-    EXPECT_EQ(TScreen::buffer.height(), 50);
+    EXPECT_EQ(TScreen::buffer->height(), 50);
     EXPECT_EQ(TProgram::statusLine->origin.y, 49);
     EXPECT_EQ(TProgram::deskTop->size.y, 48);
     EXPECT_EQ(TProgram::appPalette, 3);
     sends(*app, cmToggleScreen);
     EXPECT_EQ(TScreen::screenMode, smCO80);
-    EXPECT_EQ(TScreen::buffer.height(), 25);
+    EXPECT_EQ(TScreen::buffer->height(), 25);
     EXPECT_EQ(TProgram::statusLine->origin.y, 24);
     EXPECT_EQ(TProgram::appPalette, 3);
 }
@@ -300,7 +300,7 @@ TEST_F(TallScreen, APaletteChangeSendsTheCellsThatDifferANewSizeTheWholeFrame) {
     EXPECT_EQ(frame(), "") << "nothing differs";
     for (ushort command : {cmChangePalette, cmChangePalette, cmChangePalette, cmChangePalette}) {
         SCOPED_TRACE(TProgram::appPalette);
-        std::vector<ushort> before = TScreen::buffer.cells();
+        std::vector<ushort> before = TScreen::buffer->cells();
         sends(*app, command);
         std::string sent = frame();
         // The same change as a diff from a renderer that shows the frame before.
@@ -308,7 +308,7 @@ TEST_F(TallScreen, APaletteChangeSendsTheCellsThatDifferANewSizeTheWholeFrame) {
         reference.setTerminalSize(80, 50);
         std::string whole, diff;
         reference.render(before.data(), 80, 25, TCursor{}, true, nullptr, whole);
-        reference.render(TScreen::buffer.cells().data(), 80, 25, TCursor{}, false, nullptr, diff);
+        reference.render(TScreen::buffer->cells().data(), 80, 25, TCursor{}, false, nullptr, diff);
         EXPECT_EQ(sent.find("\x1b[2J"), std::string::npos);
         EXPECT_FALSE(sent.empty());
         EXPECT_LE(sent.size(), diff.size() + 16) << "about the bytes of the diff";
@@ -327,7 +327,7 @@ protected:
 
 TEST_F(StartedOnTallScreen, TheStatusLineSitsOnTheLastRow) {
     start();
-    EXPECT_EQ(TScreen::buffer.height(), 50);
+    EXPECT_EQ(TScreen::buffer->height(), 50);
     EXPECT_EQ(TProgram::statusLine->origin.y, 49);
     EXPECT_EQ(TProgram::menuBar->size.x, 80);
     EXPECT_EQ(TProgram::deskTop->getBounds(), TRect(0, 1, 80, 49));

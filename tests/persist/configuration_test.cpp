@@ -128,7 +128,7 @@ TEST_F(Configuration, AStoredFontModeComesBackAtStartUp) {
     writeConfig(configurationRecord(markedPalettes(), smCO80 | smFont8x8, 0));
     startQuietly();
     EXPECT_EQ(TScreen::screenMode, smCO80 | smFont8x8);
-    EXPECT_EQ(TScreen::buffer.height(), 50);
+    EXPECT_EQ(TScreen::buffer->height(), 50);
 }
 
 TEST_F(Configuration, AFileThatDoesNotOpenAtStartUpIsReportedOnTheDrawnScreen) {

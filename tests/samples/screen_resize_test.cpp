@@ -121,16 +121,16 @@ TEST_F(ScreenResize, SizesThatEndAtTheFirstLeaveTheScreenAsItWas) {
             Cells start;
             TCursor startCursor;
             auto keepStart = [&] {
-                start = TScreen::buffer.cells();
+                start = TScreen::buffer->cells();
                 startCursor = TScreen::cursor;
             };
             bool compared = false;
             auto compare = [&] {
-                EXPECT_EQ(TScreen::buffer.cells(), start)
-                    << differences(start, TScreen::buffer.cells(), TScreen::buffer.width());
-                EXPECT_EQ(TScreen::cursor.visible, startCursor.visible);
+                EXPECT_EQ(TScreen::buffer->cells(), start)
+                    << differences(start, TScreen::buffer->cells(), TScreen::buffer->width());
+                EXPECT_EQ(TScreen::cursor->visible, startCursor.visible);
                 if (startCursor.visible) {
-                    EXPECT_EQ(TScreen::cursor.pos, startCursor.pos);
+                    EXPECT_EQ(TScreen::cursor->pos, startCursor.pos);
                 }
                 compared = true;
             };

@@ -21,8 +21,8 @@ inline std::vector<TWindow*> windowsDrawnActive(TGroup* g) {
         for (int x = w->origin.x; x < w->origin.x + w->size.x; ++x) {
             TPoint p{x, w->origin.y};
             TPoint s = g->makeGlobal(p);
-            if (covered(w, p) || s.x < 0 || s.y < 0 || s.x >= TScreen::buffer.width() ||
-                s.y >= TScreen::buffer.height())
+            if (covered(w, p) || s.x < 0 || s.y < 0 || s.x >= TScreen::buffer->width() ||
+                s.y >= TScreen::buffer->height())
                 continue;
             uchar c = cellChar(TScreen::at(s.x, s.y));
             if (c == 0xC9 || c == 0xCD || c == 0xBB) {

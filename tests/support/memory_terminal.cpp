@@ -27,7 +27,7 @@ MemoryTerminal::~MemoryTerminal() {
 }
 
 std::string MemoryTerminal::row(int y) {
-    return text(0, y, TScreen::buffer.width());
+    return text(0, y, TScreen::buffer->width());
 }
 
 std::string MemoryTerminal::text(int x, int y, int width) {

@@ -54,11 +54,11 @@ bool sameName(std::string_view shown, std::string_view wanted) {
 // The screen as the program shows it now, with the entry of each cell and their names.
 TScreenCells screenCells() {
     TScreenCells picture;
-    picture.width = TScreen::buffer.width();
-    picture.height = TScreen::buffer.height();
+    picture.width = TScreen::buffer->width();
+    picture.height = TScreen::buffer->height();
     picture.mode = TScreen::screenMode;
-    picture.cells.assign(TScreen::buffer.cells().begin(),
-                         TScreen::buffer.cells().begin() +
+    picture.cells.assign(TScreen::buffer->cells().begin(),
+                         TScreen::buffer->cells().begin() +
                              ptrdiff_t(picture.width * picture.height));
     picture.entries = tracePaletteEntries(*TProgram::application).entries;
     picture.palette = TProgram::appPalette;

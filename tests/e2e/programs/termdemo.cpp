@@ -13,12 +13,12 @@
 
 namespace {
 void put(int x, int y, const char* text, uchar attr) {
-    for (int i = 0; text[i] && x + i < TScreen::buffer.width(); ++i)
-        if (y < TScreen::buffer.height()) TScreen::at(x + i, y) = makeCell(uchar(text[i]), attr);
+    for (int i = 0; text[i] && x + i < TScreen::buffer->width(); ++i)
+        if (y < TScreen::buffer->height()) TScreen::at(x + i, y) = makeCell(uchar(text[i]), attr);
 }
 
 void putByte(int x, int y, uchar ch, uchar attr) {
-    if (x < TScreen::buffer.width() && y < TScreen::buffer.height())
+    if (x < TScreen::buffer->width() && y < TScreen::buffer->height())
         TScreen::at(x, y) = makeCell(ch, attr);
 }
 
@@ -30,7 +30,8 @@ void draw(const char* last, const char* lastDown) {
     TScreen::clearScreen();
     char line[128];
     std::snprintf(line, sizeof line, "termdemo pid=%d mode=%04X size=%dx%d", int(getpid()),
-                  TScreen::screenMode, TScreen::buffer.width(), TScreen::buffer.height());
+                  unsigned(TScreen::screenMode), TScreen::buffer->width(),
+                  TScreen::buffer->height());
     put(0, 0, line, 0x07);
     // Row 1: the sixteen background colours; row 2: the sixteen foregrounds on black.
     for (int i = 0; i < 16; ++i) {
@@ -48,7 +49,7 @@ void draw(const char* last, const char* lastDown) {
     put(22, 4, "end", 0x07);
     put(0, 5, last, 0x0F);
     put(0, 6, lastDown, 0x0F);
-    put(0, TScreen::buffer.height() - 1, "q quits", 0x70);
+    put(0, TScreen::buffer->height() - 1, "q quits", 0x70);
     TScreen::flush();
 }
 
@@ -94,8 +95,8 @@ int main() {
             }
             if (e.what == evKeyDown && e.keyDown.keyCode == 'x') std::abort();
             if (e.what == evKeyDown && e.keyDown.keyCode == 'c') {
-                TScreen::cursor.visible = !TScreen::cursor.visible;
-                TScreen::cursor.pos = {2, 7};
+                TScreen::cursor->visible = !TScreen::cursor->visible;
+                TScreen::cursor->pos = {2, 7};
             }
             if (e.what == evKeyDown && e.keyDown.keyCode == 'u') userScreen();
             if (e.what == evCommand && e.message.command == cmScreenResized) TScreen::refit();

@@ -74,8 +74,8 @@ TEST_F(EditorTest, TypingAndEnterShowTheTextWithTheCursorAfterIt) {
     EXPECT_EQ(line(2), "          ");
     EXPECT_EQ(attr(0, 0), normal);
     EXPECT_EQ(editor->curPos, (TPoint{2, 1}));
-    EXPECT_TRUE(TScreen::cursor.visible);
-    EXPECT_EQ(TScreen::cursor.pos, (TPoint{left + 2, top + 1}));
+    EXPECT_TRUE(TScreen::cursor->visible);
+    EXPECT_EQ(TScreen::cursor->pos, (TPoint{left + 2, top + 1}));
     EXPECT_EQ(editor->limit.y, 2);
 }
 
@@ -176,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorEditing, ::testing::ValuesIn(editCases),
 
 TEST_F(EditorTest, InsTogglesOverwriteWithABlockCursor) {
     type("ab");
-    EXPECT_FALSE(TScreen::cursor.insert);
+    EXPECT_FALSE(TScreen::cursor->insert);
     press({{kbIns}});
     EXPECT_TRUE(editor->overwrite);
-    EXPECT_TRUE(TScreen::cursor.insert);
+    EXPECT_TRUE(TScreen::cursor->insert);
     press({{kbIns}});
     EXPECT_FALSE(editor->overwrite);
-    EXPECT_FALSE(TScreen::cursor.insert);
+    EXPECT_FALSE(TScreen::cursor->insert);
 }
 
 TEST_F(EditorTest, TabsDrawToTheNextMultipleOfEight) {
@@ -218,7 +218,7 @@ TEST_F(EditorTest, VerticalScrollBarFollowsTheCursorAndScrollsTheView) {
     EXPECT_EQ(vsb->value, 3);
     EXPECT_EQ(vsb->maxVal, 3);
     EXPECT_EQ(vsb->pageStep, 4);
-    EXPECT_EQ(TScreen::cursor.pos, (TPoint{left + 1, top + 4}));
+    EXPECT_EQ(TScreen::cursor->pos, (TPoint{left + 1, top + 4}));
 
     press({{kbCtrlHome}});
     EXPECT_EQ(vsb->value, 0);
@@ -230,7 +230,7 @@ TEST_F(EditorTest, VerticalScrollBarFollowsTheCursorAndScrollsTheView) {
     EXPECT_EQ(editor->delta.y, 1);
     EXPECT_EQ(line(0), "1         ");
     EXPECT_EQ(editor->curPtr, 0u); // scrolling leaves the cursor where it was
-    EXPECT_FALSE(TScreen::cursor.visible);
+    EXPECT_FALSE(TScreen::cursor->visible);
 
     vsb->setValue(3);
     run();
@@ -238,7 +238,7 @@ TEST_F(EditorTest, VerticalScrollBarFollowsTheCursorAndScrollsTheView) {
     // A key with the cursor out of sight brings its line back into the middle.
     press({{kbRight}});
     EXPECT_EQ(editor->delta.y, 0);
-    EXPECT_TRUE(TScreen::cursor.visible);
+    EXPECT_TRUE(TScreen::cursor->visible);
 }
 
 TEST_F(EditorTest, HorizontalScrollBarFollowsTheCursorAndScrollsTheView) {
@@ -247,7 +247,7 @@ TEST_F(EditorTest, HorizontalScrollBarFollowsTheCursorAndScrollsTheView) {
     EXPECT_EQ(line(0), "ghijklmno ");
     EXPECT_EQ(hsb->value, 6);
     EXPECT_EQ(hsb->maxVal, maxLineLength - 10);
-    EXPECT_EQ(TScreen::cursor.pos, (TPoint{left + 9, top}));
+    EXPECT_EQ(TScreen::cursor->pos, (TPoint{left + 9, top}));
     press({{kbHome}});
     EXPECT_EQ(hsb->value, 0);
     EXPECT_EQ(line(0), "abcdefghij");
@@ -255,7 +255,7 @@ TEST_F(EditorTest, HorizontalScrollBarFollowsTheCursorAndScrollsTheView) {
     run();
     EXPECT_EQ(editor->delta.x, 1);
     EXPECT_EQ(line(0), "bcdefghijk");
-    EXPECT_FALSE(TScreen::cursor.visible); // column 0 is out of sight now
+    EXPECT_FALSE(TScreen::cursor->visible); // column 0 is out of sight now
 }
 
 TEST_F(EditorTest, PageDownAndUpMoveByAPageLessOneLine) {
@@ -343,12 +343,12 @@ TEST_F(EditorTest, TheScrollBarsShowWhileTheWindowIsActive) {
     run();
     EXPECT_FALSE(vsb->getState(sfVisible));
     EXPECT_FALSE(hsb->getState(sfVisible));
-    EXPECT_FALSE(TScreen::cursor.visible);
+    EXPECT_FALSE(TScreen::cursor->visible);
     window->select();
     run();
     EXPECT_TRUE(vsb->getState(sfVisible));
     EXPECT_TRUE(hsb->getState(sfVisible));
-    EXPECT_TRUE(TScreen::cursor.visible);
+    EXPECT_TRUE(TScreen::cursor->visible);
 }
 
 TEST_F(EditorTest, ResizingKeepsTheViewInTheScrollRange) {

@@ -97,17 +97,17 @@ TEST_F(MemoTest, DrawsInTheListItemColoursOfTheDialog) {
 TEST_F(MemoTest, TabMovesTheFocusAndTheCursorGoesWithIt) {
     term.key('a');
     run();
-    EXPECT_TRUE(TScreen::cursor.visible);
-    EXPECT_EQ(TScreen::cursor.pos, (TPoint{left + 1, top}));
+    EXPECT_TRUE(TScreen::cursor->visible);
+    EXPECT_EQ(TScreen::cursor->pos, (TPoint{left + 1, top}));
     term.key(kbTab);
     run();
     EXPECT_EQ(dialog->current, button);
     EXPECT_EQ(memo->bufLen, 1u);
-    EXPECT_FALSE(TScreen::cursor.visible);
+    EXPECT_FALSE(TScreen::cursor->visible);
     term.key(kbShiftTab);
     run();
     EXPECT_EQ(dialog->current, memo);
-    EXPECT_TRUE(TScreen::cursor.visible);
+    EXPECT_TRUE(TScreen::cursor->visible);
 }
 
 // The first click only focuses the memo; the next one places the cursor.
@@ -123,6 +123,6 @@ TEST_F(MemoTest, AClickFocusesTheMemoThenPlacesTheCursor) {
     term.click(left + 3, top);
     run();
     EXPECT_EQ(memo->curPtr, 3u);
-    EXPECT_EQ(TScreen::cursor.pos, (TPoint{left + 3, top}));
+    EXPECT_EQ(TScreen::cursor->pos, (TPoint{left + 3, top}));
 }
 } // namespace

@@ -63,9 +63,9 @@ TEST_F(ScreenTest, SizesFollowTheModeShrunkToTheDisplay) {
     for (const Case& c : cases) {
         TMemoryDisplay& d = install(c.displayW, c.displayH);
         TScreen::setVideoMode(c.mode);
-        EXPECT_EQ(TScreen::buffer.width(), c.w) << c.displayW << "x" << c.displayH;
-        EXPECT_EQ(TScreen::buffer.height(), c.h) << c.displayW << "x" << c.displayH;
-        EXPECT_EQ(TScreen::buffer.cells().size(), size_t(c.w * c.h));
+        EXPECT_EQ(TScreen::buffer->width(), c.w) << c.displayW << "x" << c.displayH;
+        EXPECT_EQ(TScreen::buffer->height(), c.h) << c.displayW << "x" << c.displayH;
+        EXPECT_EQ(TScreen::buffer->cells().size(), size_t(c.w * c.h));
         EXPECT_EQ(d.modeSet, TScreen::fixMode(c.mode));
         TScreen::at(c.w - 1, c.h - 1) = makeCell('x', 0x1F);
         TScreen::flush();
@@ -87,7 +87,7 @@ TEST_F(ScreenTest, StartupModeComesFromTheDisplayAndRepaintsFollowTheRules) {
     TScreen::refit();
     TScreen::flush();
     EXPECT_EQ(d.wholeRenders, 2); // a resize, even where the screen keeps its size
-    EXPECT_EQ(TScreen::buffer.height(), 25);
+    EXPECT_EQ(TScreen::buffer->height(), 25);
     TScreen::setVideoMode(smCO80); // another kind of mode
     TScreen::flush();
     EXPECT_EQ(d.wholeRenders, 3);

@@ -46,8 +46,8 @@ TEST(MapColorReplacement, EveryViewDrawsThroughTheProgramsMapColor) {
     askedBy.clear();
     app->setScreenMode(smMono);
 
-    for (int y = 0; y < TScreen::buffer.height(); ++y)
-        for (int x = 0; x < TScreen::buffer.width(); ++x)
+    for (int y = 0; y < TScreen::buffer->height(); ++y)
+        for (int x = 0; x < TScreen::buffer->width(); ++x)
             ASSERT_EQ(term.attrAt(x, y), marker) << "cell " << x << "," << y;
     for (const TView* v :
          {static_cast<const TView*>(w->frame), static_cast<const TView*>(bar),

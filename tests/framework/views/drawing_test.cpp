@@ -115,11 +115,11 @@ TEST_F(Drawing, AMovedWindowRedrawsOnlyTheRegionItLeftAndItsShadow) {
     TScreen::shadowSize = {2, 1};
     TWindow* w = window(TRect(3, 0, 19, 6), "A"); // the smallest window, screen rows 1-6
     app->redraw();
-    TScreen::buffer.damage().clear();
+    TScreen::buffer->damage().clear();
     w->moveTo(4, 1);
     int written = 0;
-    for (int y = 0; y < TScreen::buffer.damage().rows(); ++y) {
-        const TDamage::Span& s = TScreen::buffer.damage().row(y);
+    for (int y = 0; y < TScreen::buffer->damage().rows(); ++y) {
+        const TDamage::Span& s = TScreen::buffer->damage().row(y);
         written += std::max(s.end - s.begin, 0);
     }
     // The old and the new place with the shadow: 19 x 8 cells; the desktop has 30 x 8.

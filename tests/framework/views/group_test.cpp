@@ -88,26 +88,26 @@ TEST_F(Routing, EventsOutsideAModalViewAreIgnored) {
 TEST_F(Routing, CursorShowsOnlyForTheFocusedVisibleUncoveredView) {
     focused->setCursor(2, 1);
     focused->showCursor();
-    EXPECT_TRUE(TScreen::cursor.visible);
-    EXPECT_EQ(TScreen::cursor.pos, (TPoint{12, 5}));
+    EXPECT_TRUE(TScreen::cursor->visible);
+    EXPECT_EQ(TScreen::cursor->pos, (TPoint{12, 5}));
     focused->blockCursor();
-    EXPECT_TRUE(TScreen::cursor.insert);
+    EXPECT_TRUE(TScreen::cursor->insert);
 
     // Covered by a view in front (one that takes no focus): hidden while it is there.
     auto* cover = new TView(TRect(10, 2, 30, 8));
     app->deskTop->insert(cover);
     focused->resetCursor();
-    EXPECT_FALSE(TScreen::cursor.visible);
+    EXPECT_FALSE(TScreen::cursor->visible);
     TObject::destroy(cover);
     focused->resetCursor();
-    EXPECT_TRUE(TScreen::cursor.visible);
+    EXPECT_TRUE(TScreen::cursor->visible);
 
     other->select(); // focus moves on: the cursor goes
-    EXPECT_FALSE(TScreen::cursor.visible);
+    EXPECT_FALSE(TScreen::cursor->visible);
     focused->select();
-    EXPECT_TRUE(TScreen::cursor.visible);
+    EXPECT_TRUE(TScreen::cursor->visible);
     focused->hideCursor();
-    EXPECT_FALSE(TScreen::cursor.visible);
+    EXPECT_FALSE(TScreen::cursor->visible);
 }
 
 TEST_F(Routing, ZOrderOperations) {

@@ -28,7 +28,7 @@ struct Tree {
 };
 
 TEST(OwnScreen, TwoTreesDrawIntoTheirOwnScreens) {
-    std::vector<ushort> program = TScreen::buffer.cells();
+    std::vector<ushort> program = TScreen::buffer->cells();
     Tree a(6, 3, TRect(1, 1, 5, 3), 'a');
     Tree b(8, 2, TRect(0, 0, 8, 2), 'b');
     TScreenBuffer& left = a.root.screen();
@@ -43,7 +43,7 @@ TEST(OwnScreen, TwoTreesDrawIntoTheirOwnScreens) {
     EXPECT_EQ(row(left, 1), "  aa  ");
     EXPECT_EQ(row(right, 0), " bb     ");
     EXPECT_EQ(cellAttr(left.at(2, 1)), a.root.first()->getColor(1));
-    EXPECT_EQ(TScreen::buffer.cells(), program) << "the program's screen stays as it was";
+    EXPECT_EQ(TScreen::buffer->cells(), program) << "the program's screen stays as it was";
     // Each screen's damage holds what was written there, and nothing else.
     EXPECT_GE(left.damage().row(0).begin, left.damage().row(0).end) << "row 0 is clean";
     EXPECT_EQ(left.damage().row(1).begin, 2);
@@ -65,7 +65,7 @@ TEST(OwnScreen, TheCursorGoesToTheTreesScreen) {
     filler->showCursor();
     EXPECT_TRUE(own.cursor.visible);
     EXPECT_EQ(own.cursor.pos, (TPoint{3, 1}));
-    EXPECT_EQ(TScreen::cursor.visible, program.visible);
-    EXPECT_EQ(TScreen::cursor.pos, program.pos);
+    EXPECT_EQ(TScreen::cursor->visible, program.visible);
+    EXPECT_EQ(TScreen::cursor->pos, program.pos);
 }
 } // namespace
