@@ -87,6 +87,91 @@ bool isNumber(const char* s) {
         if (*s < '0' || *s > '9') return false;
     return true;
 }
+
+// Writes n in decimal at to, which has room for it; the end of what was written.
+char* putNumber(char* to, long n) {
+    char digits[24];
+    int count = 0;
+    do
+        digits[count++] = char('0' + n % 10);
+    while ((n /= 10) > 0);
+    while (count > 0)
+        *to++ = digits[--count];
+    return to;
+}
+
+// What goes with a child that holds the terminal: its process group (or the child alone, in
+// the program's own group), the terminal's foreground group of the moment (the job running in
+// front), and the group of each process the child started (its jobs, in the background too;
+// dash passes no signal on to them). Fixed storage and system calls only: it is made in a
+// signal handler. The program's own group is never among them.
+class TChildKin {
+public:
+    TChildKin(pid_t child, int terminal) : own(getpgrp()) {
+        addGroupOf(child);
+        const pid_t foreground = tcgetpgrp(terminal);
+        if (foreground > 0 && foreground != own) add(-foreground);
+        addChildrenOf(child);
+    }
+
+    // Sends sig to each, and SIGCONT, since a stopped process would never see it.
+    void send(int sig) const {
+        for (int k = 0; k < count; ++k) {
+            kill(targets[k], sig);
+            kill(targets[k], SIGCONT);
+        }
+    }
+    bool allGone() const {
+        for (int k = 0; k < count; ++k)
+            if (kill(targets[k], 0) == 0 || errno != ESRCH) return false;
+        return true;
+    }
+
+private:
+    // A kill target: -group for a group, pid for one process.
+    void add(pid_t target) {
+        for (int k = 0; k < count; ++k)
+            if (targets[k] == target) return;
+        if (count < capacity) targets[count++] = target;
+    }
+    void addGroupOf(pid_t pid) {
+        const pid_t group = getpgid(pid);
+        add(group > 0 && group != own ? -group : pid);
+    }
+    // The children as /proc/PID/task/PID/children lists them.
+    void addChildrenOf(pid_t pid) {
+        char path[64] = "/proc/";
+        char* at = putNumber(path + 6, pid);
+        const char middle[] = "/task/";
+        for (const char* c = middle; *c; ++c)
+            *at++ = *c;
+        at = putNumber(at, pid);
+        const char end[] = "/children";
+        for (const char* c = end; *c; ++c)
+            *at++ = *c;
+        *at = '\0';
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        char list[1024];
+        const ssize_t n = ::read(fd, list, sizeof list - 1);
+        ::close(fd);
+        pid_t number = 0;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (list[i] >= '0' && list[i] <= '9') {
+                number = number * 10 + (list[i] - '0');
+            } else if (number > 0) {
+                addGroupOf(number);
+                number = 0;
+            }
+        }
+        if (number > 0) addGroupOf(number);
+    }
+
+    static constexpr int capacity = 64;
+    pid_t own;
+    pid_t targets[capacity] = {};
+    int count = 0;
+};
 } // namespace
 
 sigset_t TTtyPort::endingSignals() {
@@ -235,26 +320,28 @@ void TTtyPort::takeForeground() {
 void TTtyPort::endChild(int signal) {
     pid_t pid = child;
     if (pid <= 0) return;
-    // An interactive shell runs in a group of its own, with its jobs: pass the signal to that
-    // group. In the program's own group only the child gets it.
-    pid_t group = getpgid(pid);
-    auto send = [&](int sig) {
-        if (group > 0 && group != getpgrp())
-            kill(-group, sig);
-        else
-            kill(pid, sig);
-        kill(pid, SIGCONT); // a stopped child would never see it
+    // The groups as they stand now: once the shell has gone, its jobs are no one's.
+    const TChildKin kin(pid, in);
+    bool reaped = false;
+    // Whether the child is reaped and its kin gone within ms milliseconds.
+    auto settled = [&](int ms) {
+        for (int waited = 0; waited < ms; waited += childPollMs) {
+            if (!reaped) reaped = waitForChild(pid, childPollMs);
+            if (reaped && kin.allGone()) return true;
+            if (reaped) sleepMs(childPollMs);
+        }
+        return false;
     };
     // An interactive shell ignores SIGTERM; SIGHUP, the terminal's hang-up, ends it and the jobs
     // it started; SIGKILL last, so that nothing of the program's is left behind.
-    send(signal);
-    if (waitForChild(pid, childGraceMs)) return;
+    kin.send(signal);
+    if (settled(childGraceMs)) return;
     if (signal != SIGHUP) {
-        send(SIGHUP);
-        if (waitForChild(pid, childGraceMs)) return;
+        kin.send(SIGHUP);
+        if (settled(childGraceMs)) return;
     }
-    send(SIGKILL);
-    waitForChild(pid, -1);
+    kin.send(SIGKILL);
+    if (!reaped) waitForChild(pid, -1);
 }
 
 bool TTtyPort::waitForChild(pid_t pid, int ms) {

@@ -523,40 +523,117 @@ INSTANTIATE_TEST_SUITE_P(Signals, EverySignal, testing::ValuesIn(signals),
                              return std::string(info.param.name);
                          });
 
-class DosShellChild : public testing::TestWithParam<Signal> {};
+// The processes of the pane's session a test started, killed by PID when it ends, however
+// it ends: a job the program failed to end would run on for good.
+class TSessionLeftovers {
+public:
+    explicit TSessionLeftovers(int leader) : leader(leader) {}
+    ~TSessionLeftovers() {
+        for (int pid : othersInSession(leader))
+            kill(pid, SIGKILL);
+    }
+    TSessionLeftovers(const TSessionLeftovers&) = delete;
+    TSessionLeftovers& operator=(const TSessionLeftovers&) = delete;
 
-// The shell has a job of its own in the background: it too goes with the program.
-TEST_P(DosShellChild, GoesWithTheProgramOnASignalAndNothingIsLeft) {
-    const Signal& sig = GetParam();
-    Wrapped w("PS1='dos$ ' exec bash --norc --noprofile -i\n");
-    ASSERT_TRUE(w.start()) << w.session->capture().dump();
+private:
+    int leader;
+};
+
+// The pid of the process of the session whose command line is command, or -1.
+int processRunning(int leader, const std::string& command) {
+    for (int pid : othersInSession(leader)) {
+        std::string line = readFile("/proc/" + std::to_string(pid) + "/cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line == command + " ") return pid;
+    }
+    return -1;
+}
+
+// Starts the program and its DOS shell (Demo, DOS shell), whose prompt is "dos$ ".
+bool openDosShell(Wrapped& w) {
+    if (!w.start()) return false;
     w.session->sendKeys({"M-d"});
-    ASSERT_TRUE(w.session->waitForText("DOS shell"));
+    if (!w.session->waitForText("DOS shell")) return false;
     w.session->sendKeys({"Up", "Up", "Enter"});
-    ASSERT_TRUE(w.session->waitForText("dos$ ")) << w.session->capture().dump();
-    w.session->sendLiteral("sleep 600 &");
+    return w.session->waitForText("dos$ ");
+}
+
+struct DosShellJob {
+    const char* name;
+    const char* shell; // the interactive shell the DOS shell runs
+    bool background;   // the job started with &, else in front
+    Signal signal;
+};
+void PrintTo(const DosShellJob& j, std::ostream* os) {
+    *os << j.name;
+}
+
+class DosShellJobs : public testing::TestWithParam<DosShellJob> {};
+
+// A job of the DOS shell, in front or in the background, goes with the program on an ending
+// signal: dash passes no signal on to its jobs, so the program sends it to the terminal's
+// foreground group and to each job's group itself.
+TEST_P(DosShellJobs, GoWithTheProgramOnASignalAndNothingIsLeft) {
+    const DosShellJob& job = GetParam();
+    Wrapped w(std::string("PS1='dos$ ' exec ") + job.shell + " -i\n");
+    const TSessionLeftovers leftovers(w.session->panePid());
+    ASSERT_TRUE(openDosShell(w)) << w.session->capture().dump();
+    w.session->sendLiteral(job.background ? "sleep 777 &" : "sleep 777");
     w.session->sendKeys({"Enter"});
-    ASSERT_TRUE(w.session->waitForText("[1] ")) << w.session->capture().dump();
-    kill(w.pid, sig.number);
+    const int leader = w.session->panePid();
+    int sleeper = -1;
+    ASSERT_TRUE(w.session->waitFor([&](const TmuxScreen&) {
+        return (sleeper = processRunning(leader, "sleep 777")) > 0;
+    })) << w.session->capture().dump();
+    kill(w.pid, job.signal.number);
     std::optional<int> status = w.waitForStatus();
     ASSERT_TRUE(status.has_value()) << w.session->capture().dump();
-    EXPECT_EQ(*status, 128 + sig.number);
+    EXPECT_EQ(*status, 128 + job.signal.number);
     w.expectRestored();
-    const int leader = w.session->panePid();
     EXPECT_TRUE(w.session->waitFor([&](const TmuxScreen&) {
         return othersInSession(leader).empty();
     })) << "processes left: "
         << othersInSession(leader).size();
-    for (int pid : othersInSession(leader))
-        kill(pid, SIGKILL);
+    EXPECT_TRUE(processState(sleeper) == 0 || processState(sleeper) == 'Z') << "the job";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, DosShellChild,
-                         testing::Values(Signal{"TERM", SIGTERM, true},
-                                         Signal{"HUP", SIGHUP, true}),
-                         [](const testing::TestParamInfo<Signal>& info) {
-                             return std::string(info.param.name);
-                         });
+// While the shell runs, the program ignores SIGINT and SIGQUIT, as system(3) does: they are
+// the shell's keys then, and the program runs on once the shell has ended.
+TEST(DosShellInterrupts, AreIgnoredWhileTheShellRuns) {
+    Wrapped w("PS1='dos$ ' exec dash -i\n");
+    const TSessionLeftovers leftovers(w.session->panePid());
+    ASSERT_TRUE(openDosShell(w)) << w.session->capture().dump();
+    kill(w.pid, SIGINT);
+    kill(w.pid, SIGQUIT);
+    w.session->sendLiteral("echo still-here");
+    w.session->sendKeys({"Enter"});
+    ASSERT_TRUE(w.session->waitFor([](const TmuxScreen& t) {
+        for (int y = 0; y < 24; ++y)
+            if (t.row(y).rfind("still-here", 0) == 0) return true;
+        return false;
+    })) << w.session->capture().dump();
+    EXPECT_NE(processState(w.pid), 0) << "the program runs on";
+    w.session->sendLiteral("exit");
+    w.session->sendKeys({"Enter"});
+    ASSERT_TRUE(w.session->waitFor([](const TmuxScreen& t) { return !t.contains("dos$ "); }));
+    w.session->sendKeys({"M-x"});
+    std::optional<int> status = w.waitForStatus();
+    ASSERT_TRUE(status.has_value()) << w.session->capture().dump();
+    EXPECT_EQ(*status, 0);
+}
+
+constexpr Signal term{"TERM", SIGTERM, true}, hangUp{"HUP", SIGHUP, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, DosShellJobs,
+    testing::Values(DosShellJob{"DashInFrontTerm", "dash", false, term},
+                    DosShellJob{"DashInBackTerm", "dash", true, term},
+                    DosShellJob{"DashInFrontHup", "dash", false, hangUp},
+                    DosShellJob{"DashInBackHup", "dash", true, hangUp},
+                    DosShellJob{"BashInFrontTerm", "bash --norc --noprofile", false, term},
+                    DosShellJob{"BashInBackTerm", "bash --norc --noprofile", true, term},
+                    DosShellJob{"BashInBackHup", "bash --norc --noprofile", true, hangUp}),
+    [](const testing::TestParamInfo<DosShellJob>& info) { return std::string(info.param.name); });
 
 // With SIGXFSZ ignored a write beyond the file size limit fails and says so: Save
 // configuration shows the error and the file saved before stays as it was.
