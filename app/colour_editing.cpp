@@ -4,14 +4,36 @@
 #include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/colordialog.h"
+#include "framework/dialogs/colorgrouplist.h"
+#include "framework/dialogs/coloritem.h"
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
 
-void TPaletteDemoApp::editColors() {
+namespace {
+
+// Makes the dialog open on the group and item that edit entry, when it has one.
+void openOn(TColorDialog& dialog, int entry) {
+    if (!dialog.groups || entry == 0) return;
+    uchar g = 0;
+    for (const TColorGroup* group = dialog.groups->groups; group; group = group->next, ++g) {
+        uchar i = 0;
+        for (const TColorItem* item = group->items; item; item = item->next, ++i)
+            if (item->index == entry) {
+                dialog.groups->setGroupIndex(g, i);
+                dialog.groupIndex = g;
+                return;
+            }
+    }
+}
+
+} // namespace
+
+void TPaletteDemoApp::editColors(int entry) {
     auto* dialog = resourceFile ? resourceFile->get<TColorDialog>("ColorDlg") : nullptr;
     dialog = static_cast<TColorDialog*>(validView(dialog));
     if (dialog == nullptr) return;
+    openOn(*dialog, entry);
     TPalette& inEffect = getPalette();
     dialog->setData(&inEffect);
     if (deskTop->execView(dialog) != cmCancel && dialog->pal != nullptr) {

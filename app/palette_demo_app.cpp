@@ -45,12 +45,23 @@ TPaletteDemoApp::TPaletteDemoApp()
 void TPaletteDemoApp::handleEvent(TEvent& event) {
     TApplication::handleEvent(event);
     if (event.what == evCommand && carryOut(event.message.command)) clearEvent(event);
+
+}
+
+// F8 is taken here, before any view sees it, so that the inspector starts whatever runs:
+// the menu bar, a menu, a dialog.
+void TPaletteDemoApp::getEvent(TEvent& event) {
+    TApplication::getEvent(event);
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbF8 && !inspecting) {
+        clearEvent(event);
+        inspectEntries();
+    }
 }
 
 void TPaletteDemoApp::idle() {
     TApplication::idle();
     updateWindowCommands();
-    if (!deskTop->current && !menuBar->getState(sfSelected)) {
+    if (!deskTop->current && !menuBar->getState(sfSelected) && !inspecting) {
         TEvent activateMenu = commandEvent(cmMenu);
         putEvent(activateMenu);
     }

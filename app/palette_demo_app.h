@@ -28,6 +28,8 @@ public:
     TPaletteDemoApp();
 
     void handleEvent(TEvent& event) override;
+    // The framework's, with F8 (the inspector) taken first.
+    void getEvent(TEvent& event) override;
     // The application palette in effect (appPalette selects one of the four).
     TPalette& getPalette() const override;
     // Enables Tile, Cascade and Close all while a window is selected; keeps the menu bar
@@ -46,9 +48,13 @@ public:
     // Advances requestedPalette from the palette in effect (0, 1, 2, 3, 0) and redraws the
     // whole screen in it.
     void changePalette();
-    // Runs the resource file's colour dialog on a copy of the palette in effect; accepted,
-    // the copy replaces it and the whole screen is drawn again.
-    void editColors();
+    // Runs the resource file's colour dialog on a copy of the palette in effect, on the group
+    // and item of entry when it offers one; accepted, the copy replaces it and the whole
+    // screen is drawn again.
+    void editColors(int entry = 0);
+    // F8: marks a cell of the screen and names the palette entry that colours it, until Esc
+    // or F8; Enter (or a click on the marked cell) opens the colour dialog on that entry.
+    void inspectEntries();
     // The four palettes, the screen mode and the palette in effect, as a configuration.
     TConfiguration configuration() const;
     // Copies the configuration's palettes into the four palettes in place; the mode and the
@@ -110,4 +116,5 @@ private:
     // Built as the chosen variant starts with them and changed in place afterwards (colour editing,
     // configuration loading), so that getPalette's references stay valid for the whole run.
     mutable TApplicationPalettes palettes = builtInApplicationPalettes();
+    bool inspecting = false; // the inspector runs: the menu bar is not to be activated
 };
