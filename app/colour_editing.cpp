@@ -1,7 +1,7 @@
 // Colour editing: the framework's colour dialog, read fresh from the resource
 // file, edits a copy of the palette in effect; accepted, the copy replaces it
 // and the screen is drawn again.
-#include "app/globals.h"
+#include "app/demo_state.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"

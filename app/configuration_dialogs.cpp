@@ -2,7 +2,7 @@
 // the configuration name itself, no pattern, so it lists that file and the folders beside it
 // (typing *.CFG lists every configuration there).
 #include "app/config_location.h"
-#include "app/globals.h"
+#include "app/demo_state.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/filedialog.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr ushort configurationHistory = 100;
 
 // The dialog writes the chosen name back as its data record.
-static_assert(sizeof configFileName >= std::size_t(maxPath),
+static_assert(sizeof TDemoState::configFileName >= std::size_t(maxPath),
               "the file dialog's name record must fit the configuration name buffer");
 
 TFileDialog* configurationDialog(const char* title, ushort options) {
@@ -31,7 +31,7 @@ void TPaletteDemoApp::chooseAndLoadConfiguration() {
 void TPaletteDemoApp::chooseAndSaveConfiguration() {
     // The dialog takes no name in a missing folder: an installed program's first save makes
     // the user's configuration folder before the dialog lists it.
-    makePerUserConfigFolderFor(configFileName);
+    makePerUserConfigFolderFor(configFileName.get());
     if (executeDialog(configurationDialog("Save Configuration", fdOKButton), configFileName) !=
         cmCancel)
         saveConfiguration();

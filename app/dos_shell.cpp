@@ -1,6 +1,6 @@
 #include "app/dos_shell.h"
 #include "app/command_interpreter.h"
-#include "app/globals.h"
+#include "app/demo_state.h"
 #include "framework/program/application.h"
 #include "framework/screen/screen.h"
 #include <cfenv>

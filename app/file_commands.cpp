@@ -1,7 +1,7 @@
 // The application's file commands: the configuration file, read at start-up and on request
 // and written on request, and the palette export. The files are read and written by persist/;
 // the boxes that report them are the application's.
-#include "app/globals.h"
+#include "app/demo_state.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/msgbox.h"
 #include "framework/screen/screen.h"
@@ -34,15 +34,18 @@ void report(TConfigurationRead::Outcome outcome) {
     constexpr const char* damaged = "Configuration file %s is damaged and was not loaded";
     const char* format = outcome == TConfigurationRead::notOpened ? notOpened : damaged;
     messageBox(mfError | mfOKButton, format,
-               nameInBox(configFileName, std::strlen(format) - 2).c_str());
+               nameInBox(configFileName.get(), std::strlen(format) - 2).c_str());
 }
 
 } // namespace
 
 void TPaletteDemoApp::loadConfiguration(Boolean fromMenu) {
+    loadConfiguration(readConfigurationFile(configFileName.get()), fromMenu);
+}
+
+void TPaletteDemoApp::loadConfiguration(const TConfigurationRead& read, Boolean fromMenu) {
     // A damaged file is refused as a whole, before anything changes: a palette of another
     // length or a selector that getPalette cannot take would break every later lookup.
-    const TConfigurationRead read = readConfigurationFile(configFileName);
     if (read.outcome != TConfigurationRead::loaded) {
         // At start-up nothing has been drawn yet: the box needs a screen behind it.
         if (!getState(sfExposed)) setScreenMode(TScreen::screenMode);
@@ -56,11 +59,12 @@ void TPaletteDemoApp::loadConfiguration(Boolean fromMenu) {
 }
 
 void TPaletteDemoApp::saveConfiguration() {
-    const TWriteResult result = writeConfigurationFile(configFileName, configuration());
+    const TWriteResult result = writeConfigurationFile(configFileName.get(), configuration());
     if (!result.written)
         messageBox(
             mfError | mfOKButton, saveFailed,
-            nameInBox(configFileName, std::strlen(saveFailed) - 4 + result.reason.size()).c_str(),
+            nameInBox(configFileName.get(), std::strlen(saveFailed) - 4 + result.reason.size())
+                .c_str(),
             result.reason.c_str());
 }
 

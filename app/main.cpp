@@ -1,8 +1,8 @@
 #include "app/main.h"
 #include "app/config_location.h"
+#include "app/demo_state.h"
 #include "app/exit_message.h"
 #include "app/file_names.h"
-#include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "app/resource_opening.h"
 #include "app/switches.h"
@@ -20,24 +20,17 @@
 
 namespace {
 
-// Set when the program's path leaves no room for the names made from it: no name buffer holds
-// the name of the resource file then, and state 1 names the program file itself.
-bool programPathTooLong = false;
-// A variable of the environment that cannot serve, with its reason, for the bad parameter's
-// message: "HUEDEMO_RGB=NAME: reason".
-std::string badEnvironment;
-// The resource files tried before the one last tried, for the message of state 1.
-std::vector<std::string> resourcesAlsoTried;
-
 // Runs once at process exit: the one console message of the exit state.
 void writeExitMessage() {
-    const char* bad = exitState != 3            ? ""
-                      : !badEnvironment.empty() ? badEnvironment.c_str()
-                                                : commandLineArgv[badArgument];
-    const std::string_view resourceName =
-        programPathTooLong ? std::string_view(programPath) : std::string_view(resourceFileName);
-    writeExitMessageTo(stdout, {exitState, resourceName, resourcesAlsoTried, programPath, bad,
-                                userLocaleIsUtf8()});
+    const TDemoState& run = TRunContext::current<TDemoState>();
+    const char* bad = run.exitState != 3            ? ""
+                      : !run.badEnvironment.empty() ? run.badEnvironment.c_str()
+                                                    : run.commandLineArgv[run.badArgument];
+    const std::string_view resourceName = run.programPathTooLong
+                                              ? std::string_view(run.programPath)
+                                              : std::string_view(run.resourceFileName);
+    writeExitMessageTo(stdout, {run.exitState, resourceName, run.resourcesAlsoTried,
+                                run.programPath, bad, userLocaleIsUtf8()});
 }
 
 [[noreturn]] void endWithState(ushort state) {
@@ -54,11 +47,12 @@ void copyName(char* buffer, const std::string& name) {
 // their buffers is refused as an unusable resource file, never cut.
 void nameFilesAfterProgram(const char* argv0) {
     programPath = runningProgramPath(argv0);
-    const std::string configName = defaultConfigurationFile(withExtension(programPath, "CFG"));
-    const bool namesFit = fitsNameBuffer(programPath) && fitsNameBuffer(configName) &&
-                          fitsNameBuffer(withExtension(programPath, "RSC"));
+    const std::string configName =
+        defaultConfigurationFile(withExtension(programPath.get(), "CFG"));
+    const bool namesFit = fitsNameBuffer(programPath.get()) && fitsNameBuffer(configName) &&
+                          fitsNameBuffer(withExtension(programPath.get(), "RSC"));
     if (!namesFit) {
-        programPathTooLong = true;
+        TRunContext::current<TDemoState>().programPathTooLong = true;
         endWithState(1);
     }
     copyName(resourceFileName, programPath);
@@ -80,9 +74,10 @@ void applySwitches(int argc, char** argv) {
 // The resource file into resourceFile and its name into resourceFileName: the last one tried
 // when none serves, for the exit message.
 bool openResources() {
-    const TProgramResources opened = openProgramResources(resourceFileName, programPath);
+    const TProgramResources opened = openProgramResources(resourceFileName.get(), programPath);
     copyName(resourceFileName, opened.name);
-    resourcesAlsoTried.assign(opened.tried.begin(), opened.tried.end() - 1);
+    TRunContext::current<TDemoState>().resourcesAlsoTried.assign(opened.tried.begin(),
+                                                                 opened.tried.end() - 1);
     resourceFile = opened.file;
     return resourceFile != nullptr;
 }
@@ -101,7 +96,7 @@ void programMain(int argc, char** argv, TVariant variant) {
     const TTerminalColourRequest colours =
         terminalColourRequest(std::getenv("HUEDEMO_RGB"), std::getenv("HUEDEMO_COLORS"));
     if (!colours.fault.empty()) {
-        badEnvironment = colours.fault;
+        TRunContext::current<TDemoState>().badEnvironment = colours.fault;
         endWithState(3);
     }
     if (!openResources()) endWithState(1);

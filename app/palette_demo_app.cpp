@@ -1,6 +1,6 @@
 #include "app/palette_demo_app.h"
+#include "app/demo_state.h"
 #include "app/dos_shell.h"
-#include "app/globals.h"
 #include "app/resource_opening.h"
 #include "app/switches.h"
 #include "framework/dialogs/dialog.h"
@@ -10,6 +10,7 @@
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
+#include "persist/configuration_file.h"
 #include "resources/commands.h"
 #include "samples/help_sample_window.h"
 #include "samples/object_colors_dialog.h"
@@ -28,6 +29,16 @@ template <class T> T* resourceView(const char* key) {
     return resourceFile ? resourceFile->get<T>(key) : nullptr;
 }
 
+// A configuration file's bytes handed in, read as the file would be.
+TConfigurationRead readConfigurationBytes(const std::string& bytes) {
+    TConfigurationRead read;
+    std::string reason;
+    read.outcome = readConfiguration(bytes, read.configuration, reason)
+                       ? TConfigurationRead::loaded
+                       : TConfigurationRead::damaged;
+    return read;
+}
+
 } // namespace
 
 TPaletteDemoApp::TPaletteDemoApp()
@@ -36,7 +47,11 @@ TPaletteDemoApp::TPaletteDemoApp()
     TScreen::checkSnow = False;
     // Either way exactly one setScreenMode draws the first screen, already in the requested
     // palette: the loader's with the stored mode, or one in the current mode without a file.
-    access(configFileName, 0) == 0 ? loadConfiguration(False) : setScreenMode(TScreen::screenMode);
+    if (const auto& inHand = TRunContext::current<TDemoState>().configurationInHand)
+        loadConfiguration(readConfigurationBytes(*inHand), False);
+    else
+        access(configFileName, 0) == 0 ? loadConfiguration(False)
+                                       : setScreenMode(TScreen::screenMode);
     reportStrayParameters();
     TEvent about = commandEvent(cmAbout);
     putEvent(about);

@@ -13,17 +13,19 @@ class TMenuBar;
 class TStatusLine;
 class TWindow;
 struct TEvent;
+struct TConfigurationRead;
 
 // The program's application object: the framework's application with the desktop, the menu
 // bar and the status line of the resource file, an idle step that keeps the window commands
 // and the menu bar in step with the desktop, and the program's command dispatch. It holds the
 // four application palettes and gives them, with the screen mode and the palette in effect,
-// as one configuration value; the rest of its state lives in the module globals
-// (app/globals.h), which the static functions below reach, and the framework's statics.
+// as one configuration value; the rest of its state lives in the application's own values
+// (TDemoState, app/demo_state.h), which the static functions below reach, and the framework's
+// state, both held by the application in charge.
 class TPaletteDemoApp : public TApplication {
 public:
     // Builds the views, draws the first screen (through exactly one setScreenMode), reports
-    // stray command-line parameters (commandLineArgc/Argv, app/globals.h) and queues the
+    // stray command-line parameters (commandLineArgc/Argv, app/demo_state.h) and queues the
     // About box.
     TPaletteDemoApp();
 
@@ -70,6 +72,8 @@ public:
     // screen mode. A file that does not open, or is damaged, changes nothing and is reported
     // in an error box that tells the two apart (shown on a drawn screen at start-up too).
     void loadConfiguration(Boolean fromMenu);
+    // The same for a configuration already read.
+    void loadConfiguration(const TConfigurationRead& read, Boolean fromMenu);
     // Writes the four palettes, the screen mode and the palette in effect to configFileName,
     // replacing the old file whole or not at all; a failure is reported in an error box with
     // the system's reason.
@@ -79,9 +83,9 @@ public:
     void chooseAndLoadConfiguration();
     void chooseAndSaveConfiguration();
 
-    // The run-wide state that the program keeps in its module globals (app/globals.h), for
-    // the code that starts an application without main (huepal, the benchmark, the tests)
-    // and looks at it afterwards; set before the application is made.
+    // The application's own values (app/demo_state.h) of the application in charge, for the
+    // code that starts an application without main (huepal, the benchmark, the tests) and
+    // looks at them afterwards; set before the application is made.
     //
     // Puts the state back as a run starts: no palette requested, no user screen kept, the
     // command line empty; the configuration and resource files stay.
@@ -95,6 +99,9 @@ public:
     // The configuration file that Load and Save configuration use.
     static const char* configFile();
     static void useConfigFile(const std::string& name);
+    // A configuration file's bytes that the application starts with, as if read from the
+    // configuration file, which it then does not read.
+    static void startWithConfiguration(const std::string& bytes);
     // The palette that the next screen initialisation puts into effect (-1: none).
     static short paletteRequest();
     static void requestPalette(short selector);

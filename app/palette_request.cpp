@@ -1,5 +1,5 @@
 // Putting requestedPalette into effect at every screen initialisation, and advancing it.
-#include "app/globals.h"
+#include "app/demo_state.h"
 #include "app/palette_demo_app.h"
 #include "colour/application_palettes.h"
 #include "framework/screen/screen.h"

@@ -1,6 +1,6 @@
 #include "app/resource_opening.h"
+#include "app/demo_state.h"
 #include "app/file_names.h"
-#include "app/globals.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/menus/menubar.h"

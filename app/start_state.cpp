@@ -1,15 +1,12 @@
-// The module state of app/globals.h as those who start an application without main reach it.
-#include "app/globals.h"
+// The application's own values (app/demo_state.h) as those who start an application without
+// main reach them.
+#include "app/demo_state.h"
 #include "app/palette_demo_app.h"
 #include "framework/streams/resourcefile.h"
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-// The command line of the last useCommandLine, which commandLineArgv points into.
-std::vector<std::string> argumentStore;
-std::vector<char*> argumentPointers;
 
 void copyName(char* buffer, const std::string& name) {
     const size_t n = std::min(name.size(), fileNameCapacity - 1);
@@ -26,13 +23,14 @@ void TPaletteDemoApp::resetStartState() {
 }
 
 void TPaletteDemoApp::useCommandLine(const std::vector<std::string>& arguments) {
-    argumentStore = arguments;
-    argumentPointers.clear();
-    for (std::string& argument : argumentStore)
-        argumentPointers.push_back(argument.data());
-    argumentPointers.push_back(nullptr);
-    commandLineArgc = int(argumentStore.size());
-    commandLineArgv = argumentPointers.data();
+    TDemoState& run = TRunContext::current<TDemoState>();
+    run.arguments = arguments;
+    run.argumentPointers.clear();
+    for (std::string& argument : run.arguments)
+        run.argumentPointers.push_back(argument.data());
+    run.argumentPointers.push_back(nullptr);
+    run.commandLineArgc = int(run.arguments.size());
+    run.commandLineArgv = run.argumentPointers.data();
 }
 
 void TPaletteDemoApp::useResources(TResourceFile* file) {
@@ -50,6 +48,10 @@ const char* TPaletteDemoApp::configFile() {
 
 void TPaletteDemoApp::useConfigFile(const std::string& name) {
     copyName(configFileName, name);
+}
+
+void TPaletteDemoApp::startWithConfiguration(const std::string& bytes) {
+    TRunContext::current<TDemoState>().configurationInHand = bytes;
 }
 
 short TPaletteDemoApp::paletteRequest() {
