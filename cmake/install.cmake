@@ -4,9 +4,9 @@
 #
 #   bin/                                   the programs (each target marked for installing)
 #   share/huedemo/                         the RSC file of each variant
-#   share/man/man1/                        huedemo.1 (huedemox.1 points to it), huepal.1
+#   share/man/man1/                        huedemo.1 (huedemox.1 a link to it), huepal.1
 #   share/bash-completion/completions/     huepal
-#   share/doc/huedemo/                     README.md and docs/
+#   share/doc/huedemo/                     README.md, LICENSE and docs/
 #
 # The programs are installed as targets, so that `cmake --install --strip` strips them.
 
@@ -22,6 +22,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/man/huedemo.1 ${CMAKE_SOURCE_DIR}/docs/ma
 install(FILES ${CMAKE_SOURCE_DIR}/tools/huepal/completion.bash
         DESTINATION share/bash-completion/completions RENAME huepal)
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/huedemo)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION share/doc/huedemo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION share/doc/huedemo/docs
         PATTERN man EXCLUDE)

@@ -14,7 +14,10 @@ bool installed = false;
 void wake() {
     char c = 1;
     int saved = errno;
-    if (wakeFd >= 0) (void)::write(wakeFd, &c, 1);
+    if (wakeFd >= 0) {
+        // A full pipe holds a wake-up already: one not written loses nothing.
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd, &c, 1);
+    }
     errno = saved;
 }
 

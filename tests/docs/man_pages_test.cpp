@@ -87,7 +87,8 @@ TEST(ManPages, GroffFindsNothingToWarnAbout) {
         EXPECT_EQ(out, "") << page;
     }
     fs::remove_all(root);
-    EXPECT_EQ(readFile(manFolder / "huedemox.1"), ".so man1/huedemo.1\n");
+    // A link, not a .so line, so that man -l reads it wherever the tree is.
+    EXPECT_EQ(fs::read_symlink(manFolder / "huedemox.1"), "huedemo.1");
 }
 
 TEST(ManPages, HuepalsPageListsEachCommandAndOptionOfItsHelp) {

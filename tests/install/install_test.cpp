@@ -59,11 +59,11 @@ std::string install(const fs::path& prefix, bool strip) {
     return status == 0 ? "" : out;
 }
 
-// Every file under root, by its path relative to root.
+// Every file under root (links included, not followed), by its path relative to root.
 std::set<std::string> filesUnder(const fs::path& root) {
     std::set<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (!entry.is_directory()) files.insert(fs::relative(entry.path(), root).string());
+        if (!entry.is_directory()) files.insert(entry.path().lexically_relative(root).string());
     return files;
 }
 
@@ -73,10 +73,10 @@ TEST(InstalledTree, HoldsEachFileInItsPlace) {
     ASSERT_EQ(install(prefix, false), "");
 
     std::set<std::string> expected{
-        "share/huedemo/huedemo.RSC",  "share/huedemo/huedemox.RSC",
-        "share/man/man1/huedemo.1",   "share/man/man1/huedemox.1",
-        "share/man/man1/huepal.1",    "share/bash-completion/completions/huepal",
-        "share/doc/huedemo/README.md"};
+        "share/huedemo/huedemo.RSC",   "share/huedemo/huedemox.RSC",
+        "share/man/man1/huedemo.1",    "share/man/man1/huedemox.1",
+        "share/man/man1/huepal.1",     "share/bash-completion/completions/huepal",
+        "share/doc/huedemo/README.md", "share/doc/huedemo/LICENSE"};
     for (const std::string& program : installedPrograms())
         expected.insert("bin/" + program);
     for (const auto& entry : fs::recursive_directory_iterator(sourceFolder / "docs")) {
@@ -95,7 +95,11 @@ TEST(InstalledTree, HoldsEachFileInItsPlace) {
         EXPECT_EQ(readFile(prefix / "share/huedemo" / rsc), readFile(buildFolder / rsc)) << rsc;
     EXPECT_EQ(readFile(prefix / "share/man/man1/huepal.1"),
               readFile(sourceFolder / "docs/man/huepal.1"));
-    EXPECT_EQ(readFile(prefix / "share/man/man1/huedemox.1"), ".so man1/huedemo.1\n");
+    EXPECT_EQ(fs::read_symlink(prefix / "share/man/man1/huedemox.1"), "huedemo.1");
+    const TShellRun page =
+        shell("MANWIDTH=80 man -l " + shellQuote((prefix / "share/man/man1/huedemox.1").string()));
+    EXPECT_EQ(page.status, 0) << page.out;
+    EXPECT_NE(page.out.find("huedemox"), std::string::npos) << page.out;
     EXPECT_EQ(readFile(prefix / "share/bash-completion/completions/huepal"),
               readFile(sourceFolder / "tools/huepal/completion.bash"));
 }
@@ -203,8 +207,8 @@ protected:
         fs::create_directories(home());
         fs::create_directories(user->folder / "xdg");
         if (geteuid() == 0) {
-            chown(home().c_str(), unprivileged, unprivileged);
-            chown((user->folder / "xdg").c_str(), unprivileged, unprivileged);
+            ASSERT_EQ(chown(home().c_str(), unprivileged, unprivileged), 0);
+            ASSERT_EQ(chown((user->folder / "xdg").c_str(), unprivileged, unprivileged), 0);
         }
     }
 
@@ -301,7 +305,9 @@ TEST_P(NamedConfiguration, SwitchAndPortableCopyWin) {
                   .status,
               0);
     // The programs open their configuration for writing as well: the user's own file.
-    if (geteuid() == 0) chown(own.c_str(), unprivileged, unprivileged);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(own.c_str(), unprivileged, unprivileged), 0);
+    }
     ASSERT_TRUE(start("/C" + own.string()));
     EXPECT_TRUE(waitForDesktop(7)) << "/C names the file";
     session.reset();
@@ -311,7 +317,9 @@ TEST_P(NamedConfiguration, SwitchAndPortableCopyWin) {
     const fs::path copy = user->folder / "copy";
     fs::copy(prefix(), copy, fs::copy_options::recursive);
     fs::copy_file(own, copy / "bin/huedemo.CFG");
-    if (geteuid() == 0) chown((copy / "bin/huedemo.CFG").c_str(), unprivileged, unprivileged);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((copy / "bin/huedemo.CFG").c_str(), unprivileged, unprivileged), 0);
+    }
     session = std::make_unique<TmuxSession>(asUser((copy / "bin/huedemo").string()),
                                             TmuxOptions().workingDirectory(user->folder.string()));
     ASSERT_TRUE(closeAboutBox(*session));

@@ -306,7 +306,7 @@ const TargetKind targetKinds[] = {
      [](TargetPlace& place) {
          const fs::path file = place.oldFile();
          if (geteuid() != 0) place.unavailable = "only root writes a file of another owner";
-         chown(file.c_str(), nobodyId(), nogroupId());
+         EXPECT_EQ(chown(file.c_str(), nobodyId(), nogroupId()), 0);
          place.before = statusOf(file);
          return file;
      },
