@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace {
 constexpr ushort blankChar = ' ';
@@ -137,18 +138,27 @@ void TRenderer::render(const ushort* cells, int w, int h, const TCursor& cursor,
             x2 = std::min(s.end, w);
         }
         if (x1 >= x2) continue;
-        if (y < nextFirst || y > nextLast) takeSpan(cells, y, x1, x2);
-        writeSpan(y, x1, x2, out);
+        if (y < nextFirst || y > nextLast) std::tie(x1, x2) = takeSpan(cells, y, x1, x2);
+        if (x1 < x2) writeSpan(y, x1, x2, out);
     }
     placeCursor(cursor, out);
     glyphs.endFrame(out);
 }
 
-// Cells [x1, x2) of row y into next, as visual cells.
-void TRenderer::takeSpan(const ushort* cells, int y, int x1, int x2) {
+// Cells [x1, x2) of row y into next, as visual cells; the columns from the first that differs
+// from what the terminal shows to the last (empty where none does), so that a long span
+// around a few changed cells is not looked through again.
+std::pair<int, int> TRenderer::takeSpan(const ushort* cells, int y, int x1, int x2) {
     size_t row = size_t(y) * size_t(width);
-    for (size_t i = row + size_t(x1); i < row + size_t(x2); ++i)
+    int first = x2, last = x2;
+    for (int x = x1; x < x2; ++x) {
+        size_t i = row + size_t(x);
         next[i] = visualCell(cells[i]);
+        if (next[i] == shown[i]) continue;
+        if (first == x2) first = x;
+        last = x + 1;
+    }
+    return {first, last};
 }
 
 // The rows a move can be looked for in: the longest block of consecutive written rows with at

@@ -45,7 +45,7 @@ private:
     // By a table of every cell: one load, no branch (text mixes blanks and glyphs in no order
     // a branch could learn), and every changed cell of every frame goes through it.
     ushort visualCell(ushort cell) const { return visual[cell]; }
-    void takeSpan(const ushort* cells, int y, int x1, int x2);
+    std::pair<int, int> takeSpan(const ushort* cells, int y, int x1, int x2);
     std::pair<int, int> moveBlock(const TDamage* damage) const;
     TRowMove moveRows(const ushort* cells, const TDamage* damage, std::string& out);
     uchar eraseAttr() const;

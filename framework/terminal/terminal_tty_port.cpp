@@ -18,8 +18,9 @@ constexpr int endingList[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIG
                               SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
 // How long the terminal gets to answer the status request; every terminal of the VT100 line
-// answers at once, so only one that never does waits this long.
-constexpr int answerWaitMs = 1000;
+// answers at once (a remote one within a round trip), so only one that never does waits this
+// long, and only once.
+constexpr int answerWaitMs = 100;
 constexpr std::string_view statusRequest = "\x1b[5n";
 constexpr std::string_view statusAnswer = "\x1b[0n";
 
@@ -221,9 +222,11 @@ void TTtyPort::write(std::string_view bytes) {
 }
 
 void TTtyPort::confirmWritten() {
+    if (unanswered) return;
     write(statusRequest);
     const long deadline = nowMs() + answerWaitMs;
     size_t matched = 0;
+    unanswered = 1; // until the answer comes
     for (long left; (left = deadline - nowMs()) > 0;) {
         pollfd p{in, POLLIN, 0};
         int ready = ::poll(&p, 1, int(left));
@@ -235,7 +238,10 @@ void TTtyPort::confirmWritten() {
         if (n <= 0) return;
         for (ssize_t i = 0; i < n; ++i) {
             matched = buf[i] == statusAnswer[matched] ? matched + 1 : buf[i] == statusAnswer[0];
-            if (matched == statusAnswer.size()) return;
+            if (matched == statusAnswer.size()) {
+                unanswered = 0;
+                return;
+            }
         }
     }
 }

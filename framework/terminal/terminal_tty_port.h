@@ -21,8 +21,9 @@ public:
 
     void setModes(bool raw) override;
     void write(std::string_view bytes) override;
-    // Asks for the device status (CSI 5 n) and reads until the answer: keys that come first
-    // are dropped, as the terminal is being given back.
+    // Asks for the device status (CSI 5 n) and reads until the answer, for 100 ms at most:
+    // keys that come first are dropped, as the terminal is being given back. A terminal that
+    // left the request unanswered is not asked again (nor waited for).
     void confirmWritten() override;
     // Nest: the outermost pair sets and restores the mask.
     void blockSignals() override;
@@ -46,6 +47,7 @@ private:
     sigset_t unblocked{}; // the mask before the outermost blockSignals
     int blockDepth = 0;
     volatile pid_t child = -1;
+    volatile sig_atomic_t unanswered = 0; // the last status request went unanswered
 };
 
 // Raw input: every byte as it comes, no echo, no output processing. ISIG stays so that
