@@ -20,10 +20,11 @@ void suspendKeepingTheConsole(TApplication& application) {
 } // namespace
 
 void runDosShell(TApplication& application) {
+    const TInterruptsIgnored interrupts;
     application.suspend();
     std::fputs("\nType exit to return...\n", stdout);
     std::fflush(stdout);
-    runCommandInterpreter();
+    runCommandInterpreter(interrupts);
     // The interpreter may leave the floating-point state changed.
     std::feclearexcept(FE_ALL_EXCEPT);
     userScreen = True;
@@ -32,6 +33,8 @@ void runDosShell(TApplication& application) {
 }
 
 void showUserScreen(TApplication& application) {
+    // Ctrl+C is a key that returns, also while the terminal is cooked around the wait.
+    const TInterruptsIgnored interrupts;
     suspendKeepingTheConsole(application);
     // Before any DOS shell the console holds what was there before the program: not the
     // program's to show, so a cleared screen stands in front of it.

@@ -25,13 +25,18 @@ protected:
         return s.str();
     }
 
+    void run() {
+        const TInterruptsIgnored interrupts;
+        runCommandInterpreter(interrupts);
+    }
+
     TSavedShell savedShell;
     TScratchFolder folder{"huedemo-shell"};
 };
 
 TEST_F(CommandInterpreter, RunsTheShellWithoutArgumentsAndWaitsForIt) {
     useShell("sleep 0.2\necho \"args=$#\" > $OUT\n");
-    runCommandInterpreter();
+    run();
     EXPECT_EQ(output(), "args=0\n");
 }
 
@@ -39,7 +44,12 @@ TEST_F(CommandInterpreter, InterruptsReachTheShellButNotTheProgram) {
     // The shell interrupts its parent, and reports whether SIGINT is ignored in itself.
     useShell("kill -INT $PPID\nkill -QUIT $PPID\n"
              "grep SigIgn /proc/$$/status > $OUT\n");
-    runCommandInterpreter();
+    {
+        const TInterruptsIgnored interrupts;
+        runCommandInterpreter(interrupts);
+        // Until the program has its terminal back, an interrupt typed ends nothing.
+        raise(SIGINT);
+    }
     std::string ignored = output();
     ASSERT_FALSE(ignored.empty());
     unsigned long mask = std::stoul(ignored.substr(ignored.find(':') + 1), nullptr, 16);
@@ -52,15 +62,15 @@ TEST_F(CommandInterpreter, InterruptsReachTheShellButNotTheProgram) {
 
 TEST_F(CommandInterpreter, UnsetOrEmptyShellStartsNothing) {
     unsetenv("SHELL");
-    runCommandInterpreter();
+    run();
     setenv("SHELL", "", 1);
-    runCommandInterpreter();
+    run();
     EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
 TEST_F(CommandInterpreter, AShellThatCannotStartIsNoError) {
     setenv("SHELL", (folder / "missing").c_str(), 1);
-    runCommandInterpreter();
+    run();
     SUCCEED();
 }
 
