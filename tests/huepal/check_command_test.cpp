@@ -139,6 +139,9 @@ TEST_F(Huepal, ASuggestionIsNeverWorseThanTheColoursFound) {
                                                "--vision", vision, "--strict"});
                 ASSERT_EQ(run.status, 1) << run.err;
                 for (const std::string& line : linesOf(run.out)) {
+                    if (line.find(": low contrast") == std::string::npos &&
+                        line.find(": invisible") == std::string::npos)
+                        continue; // another rule's finding
                     const std::vector<double> ratios = contrastsOf(line);
                     const bool nothing =
                         line.find("; nothing on this adapter reaches ") != std::string::npos;
@@ -178,16 +181,16 @@ TEST_F(Huepal, InactiveItemsAndShadowsAreJudgedAtTheirOwnRatio) {
 // Cyan on Blue reads at 4.64 for normal vision, 3.68 under deuteranopia: a suggestion made
 // for both visions reaches the ratio under each.
 TEST_F(Huepal, SeveralVisionsAreJudgedTogether) {
-    save("scheme.CFG", with(clean(), 0, 2, 0x13));
+    save("scheme.CFG", with(clean(), 0, 13, 0x13));
     EXPECT_EQ(huepal({"check", "scheme.CFG", "--min-ratio", "4.5"}).out, "");
     const THuepalRun both =
         huepal({"check", "scheme.CFG", "--min-ratio", "4.5", "--vision", "normal,deuteranopia"});
     EXPECT_EQ(both.status, 1);
-    EXPECT_EQ(both.out, "AllColor 2 Menus / Normal text: low contrast, Cyan on Blue (13), "
+    EXPECT_EQ(both.out, "AllColor 13 Blue Window / Normal text: low contrast, Cyan on Blue (13), "
                         "contrast 3.68 under deuteranopia; try LightCyan on Blue (1B), contrast "
                         "8.65 under deuteranopia\n");
     for (const char* vision : {"normal", "deuteranopia"}) {
-        save("mended.CFG", with(clean(), 0, 2, 0x1B));
+        save("mended.CFG", with(clean(), 0, 13, 0x1B));
         EXPECT_EQ(huepal({"check", "mended.CFG", "--min-ratio", "4.5", "--vision", vision}).status,
                   0);
     }

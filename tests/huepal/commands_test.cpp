@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCheckCase{"clean", clean(), {}, "", 0},
         TCheckCase{"invisible",
-                   with(clean(), 0, 2, 0x77),
+                   with(clean(), 0, 13, 0x77),
                    {},
-                   "AllColor 2 Menus / Normal text: invisible, LightGray on LightGray (77), "
+                   "AllColor 13 Blue Window / Normal text: invisible, LightGray on LightGray (77), "
                    "contrast 1.00; try DarkGray on LightGray (78), contrast 3.21\n",
                    1},
         TCheckCase{"monochrome palette on a colour adapter",
@@ -81,13 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--min-ratio", "5", "--vision", "achromatopsia"},
                    "",
                    0},
-        TCheckCase{"no foreground reaches the ratio",
-                   with(clean(), 0, 2, 0x87),
-                   {"--min-ratio", "8"},
-                   "AllColor 2 Menus / Normal text: low contrast, LightGray on DarkGray (87), "
-                   "contrast 3.21; no foreground on DarkGray reaches 8.00, try LightGray on "
-                   "Black (07), contrast 9.04\n",
-                   1},
+        TCheckCase{
+            "no foreground reaches the ratio",
+            with(clean(), 0, 13, 0x87),
+            {"--min-ratio", "8"},
+            "AllColor 13 Blue Window / Normal text: low contrast, LightGray on DarkGray (87), "
+            "contrast 3.21; no foreground on DarkGray reaches 8.00, try LightGray on "
+            "Black (07), contrast 9.04\n",
+            1},
         TCheckCase{"a bad vision", clean(), {"--vision", "protan"}, "", 2},
         TCheckCase{"a bad adapter", clean(), {"--adapter", "ega"}, "", 2},
         TCheckCase{"a bad format", clean(), {"--format", "xml"}, "", 2},
@@ -107,17 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         TCheckCase{"the default minimum", with(clean(), 1, 1, 0x78), {}, "", 0},
         TCheckCase{"one palette",
-                   with(with(clean(), 0, 2, 0x77), 1, 2, 0x77),
+                   with(with(clean(), 0, 13, 0x77), 1, 13, 0x77),
                    {"--palette", "AllBlackWhite"},
-                   "AllBlackWhite 2 Menus / Normal text: invisible, LightGray on LightGray "
+                   "AllBlackWhite 13 Blue Window / Normal text: invisible, LightGray on LightGray "
                    "(77), contrast 1.00; try DarkGray on LightGray (78), contrast 3.21\n",
                    1},
-        TCheckCase{"bright background",
-                   with(clean(), 0, 2, 0xFF),
-                   {"--palette=0"},
-                   "AllColor 2 Menus / Normal text: invisible, White on White (FF), contrast "
-                   "1.00; try DarkGray on White (F8), contrast 7.46\n",
-                   1},
+        TCheckCase{
+            "bright background",
+            with(clean(), 0, 13, 0xFF),
+            {"--palette=0"},
+            "AllColor 13 Blue Window / Normal text: invisible, White on White (FF), contrast "
+            "1.00; try DarkGray on White (F8), contrast 7.46\n",
+            1},
         TCheckCase{"a bad minimum", clean(), {"--min-ratio", "0.5"}, "", 2},
         TCheckCase{"a bad palette", clean(), {"--palette", "4"}, "", 2}),
     [](const auto& info) {

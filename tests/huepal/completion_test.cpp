@@ -54,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "--format\n"},
         CompletionCase{"CommandPrefix", "huepal d", "dump\ndiff\n"},
         CompletionCase{"OptionsOfTheCommand", "huepal check --",
-                       "--adapter\n--baseline\n--format\n--inactive-ratio\n--min-ratio\n--"
-                       "palette\n--strict\n--terminal-palette\n--variant\n--vision\n--help\n"},
+                       "--adapter\n--baseline\n--format\n--inactive-ratio\n--merge-distance\n--"
+                       "min-ratio\n--palette\n--strict\n--terminal-palette\n--variant\n--vision\n--"
+                       "help\n"},
         CompletionCase{"TerminalPalettes", "huepal check --terminal-palette tan", "tango\n"},
         CompletionCase{"TerminalPaletteOrFile", "huepal render --terminal-palette hostn",
                        "hostname\n"},

@@ -15,6 +15,22 @@ std::set<std::pair<std::string, int>> entriesNamed(const std::string& out) {
     return named;
 }
 
+// The entries fix changed along with one check named: "..., moves with AllColor 47 ...".
+std::set<std::pair<std::string, int>>
+movedAlong(const std::string& fixOut, const std::set<std::pair<std::string, int>>& named) {
+    std::set<std::pair<std::string, int>> moved;
+    for (const std::string& line : linesOf(fixOut)) {
+        const size_t with = line.find(", moves with ");
+        if (with == std::string::npos) continue;
+        const std::string rest = line.substr(with + 13);
+        const size_t space = rest.find(' ');
+        if (!named.count({rest.substr(0, space), std::stoi(rest.substr(space + 1))})) continue;
+        const size_t first = line.find(' ');
+        moved.emplace(line.substr(0, first), std::stoi(line.substr(first + 1)));
+    }
+    return moved;
+}
+
 constexpr std::array<const char*, 4> paletteWords = {"AllColor", "AllBlackWhite", "AllMonochrome",
                                                      "AllOther_3"};
 
@@ -39,7 +55,12 @@ TEST_F(Huepal, FixMendsWhatCheckFindsAndNothingElse) {
                 fix.insert(fix.end(), options.begin(), options.end());
                 const THuepalRun fixed = huepal(fix);
                 ASSERT_EQ(fixed.status, 0) << what << fixed.err;
-                EXPECT_EQ(entriesNamed(fixed.out), entriesNamed(before.out)) << what;
+                std::set<std::pair<std::string, int>> allowed = entriesNamed(before.out);
+                const auto moved = movedAlong(fixed.out, allowed);
+                allowed.insert(moved.begin(), moved.end());
+                for (const auto& entry : entriesNamed(fixed.out))
+                    EXPECT_TRUE(allowed.count(entry))
+                        << what << ": " << entry.first << " " << entry.second;
 
                 check.push_back("fixed.CFG");
                 const THuepalRun after = huepal(check);
@@ -49,13 +70,15 @@ TEST_F(Huepal, FixMendsWhatCheckFindsAndNothingElse) {
                 TConfiguration result;
                 ASSERT_TRUE(readConfiguration(readFile(folder / "fixed.CFG"), result, reason));
                 for (short k = 0; k < 4; ++k)
-                    for (int index = 1; index <= 158; ++index)
-                        if (result.palettes[size_t(k)][size_t(index - 1)] !=
+                    for (int index = 1; index <= 158; ++index) {
+                        if (result.palettes[size_t(k)][size_t(index - 1)] ==
                             shipped.palettes[size_t(k)][size_t(index - 1)])
-                            EXPECT_TRUE(
-                                entriesNamed(before.out).count({paletteWords[size_t(k)], index}))
-                                << what << ": " << paletteWords[size_t(k)] << " " << index
-                                << " changed though check did not name it";
+                            continue;
+                        EXPECT_TRUE(allowed.count({paletteWords[size_t(k)], index}))
+                            << what << ": " << paletteWords[size_t(k)] << " " << index
+                            << " changed though check did not name it nor the control it moves "
+                               "with";
+                    }
             }
     }
 }
@@ -75,16 +98,17 @@ TEST_F(Huepal, FixMendsForEveryTerminalPaletteAtOnce) {
 
 // White on Brown reaches 5.24 at best: at 7 only another background mends it.
 TEST_F(Huepal, FixChangesTheBackgroundOnlyWhereNoForegroundWillDo) {
-    save("scheme.CFG", with(with(clean(), 0, 39, 0x6F), 0, 2, 0x13));
+    save("scheme.CFG", with(with(clean(), 0, 39, 0x6F), 0, 13, 0x13));
     const THuepalRun run = huepal({"fix", "scheme.CFG", "--min-ratio", "7", "-o", "out.CFG"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "AllColor 2 Menus / Normal text: Cyan on Blue (13) -> LightCyan on Blue "
-                       "(1B), contrast 4.64 -> 10.84\n"
-                       "AllColor 39 Gray Dialog Box / Selected label: White on Brown (6F) -> "
-                       "White on Red (4F), contrast 5.24 -> 7.75; the background changed, as no "
-                       "foreground on Brown reaches 7.00\n");
+    EXPECT_EQ(run.out,
+              "AllColor 13 Blue Window / Normal text: Cyan on Blue (13) -> LightCyan on Blue "
+              "(1B), contrast 4.64 -> 10.84\n"
+              "AllColor 39 Gray Dialog Box / Selected label: White on Brown (6F) -> "
+              "White on Red (4F), contrast 5.24 -> 7.75; the background changed, as no "
+              "foreground on Brown reaches 7.00\n");
     EXPECT_EQ(readFile(folder / "out.CFG"),
-              configurationBytes(with(with(clean(), 0, 39, 0x4F), 0, 2, 0x1B)));
+              configurationBytes(with(with(clean(), 0, 39, 0x4F), 0, 13, 0x1B)));
     const THuepalRun check = huepal({"check", "scheme.CFG", "--min-ratio", "7"});
     EXPECT_NE(check.out.find("White on Brown (6F), contrast 5.24; no foreground on Brown reaches "
                              "7.00, try White on Red (4F), contrast 7.75"),

@@ -96,6 +96,11 @@ TFindingKey keyOf(const TUnreadableEntry& entry) {
             entry.terminalPalette.empty() ? "vga" : entry.terminalPalette};
 }
 
+TFindingKey keyOf(const TDesignFinding& finding) {
+    return {finding.palette, finding.index, finding.attr,
+            finding.terminalPalette.empty() ? "vga" : finding.terminalPalette};
+}
+
 bool readBaseline(std::string_view text, std::set<TFindingKey>& findings, TLineErrors& errors) {
     text = withoutByteOrderMark(text);
     const size_t first = text.find_first_not_of(" \t\r\n");

@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/huepal/contrast_check.h"
+#include "tools/huepal/design_rules.h"
 #include "tools/huepal/line_errors.h"
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@ struct TFindingKey {
 };
 
 TFindingKey keyOf(const TUnreadableEntry& entry);
+TFindingKey keyOf(const TDesignFinding& finding);
 
 // Reads the findings of text; false with a fault for each line that is no finding. Blank lines
 // and lines starting with '#' are passed over.

@@ -2,6 +2,7 @@
 #include "tools/huepal/check_options.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/contrast_check.h"
+#include "tools/huepal/design_rules.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/screen_options.h"
@@ -20,17 +21,24 @@ std::set<TFindingKey> baselineOf(const std::string& path) {
     return findings;
 }
 
+struct TFindings {
+    std::vector<TUnreadableEntry> unreadable;
+    std::vector<TDesignFinding> design;
+    bool empty() const { return unreadable.empty() && design.empty(); }
+};
+
 // The findings that baseline does not list; a note on standard error for those it lists
 // that are gone, so that the baseline can be made shorter.
-std::vector<TUnreadableEntry> newFindings(std::vector<TUnreadableEntry> found,
-                                          const std::set<TFindingKey>& baseline) {
-    size_t stillThere = 0;
-    std::erase_if(found, [&](const TUnreadableEntry& entry) {
-        const bool listed = baseline.count(keyOf(entry)) != 0;
-        stillThere += listed;
-        return listed;
-    });
-    if (const size_t gone = baseline.size() - stillThere; gone == 1)
+TFindings newFindings(TFindings found, const std::set<TFindingKey>& baseline) {
+    std::set<TFindingKey> stillThere;
+    const auto listed = [&](const TFindingKey& key) {
+        if (!baseline.count(key)) return false;
+        stillThere.insert(key);
+        return true;
+    };
+    std::erase_if(found.unreadable, [&](const auto& entry) { return listed(keyOf(entry)); });
+    std::erase_if(found.design, [&](const auto& finding) { return listed(keyOf(finding)); });
+    if (const size_t gone = baseline.size() - stillThere.size(); gone == 1)
         std::fputs("huepal check: 1 finding of the baseline is gone\n", stderr);
     else if (gone > 1)
         std::fprintf(stderr, "huepal check: %zu findings of the baseline are gone\n", gone);
@@ -39,15 +47,15 @@ std::vector<TUnreadableEntry> newFindings(std::vector<TUnreadableEntry> found,
 
 // The findings under each terminal palette asked for, palette by palette; without one, under
 // the VGA's colours.
-std::vector<TUnreadableEntry> findUnderTerminals(const TConfiguration& configuration,
-                                                 std::optional<short> palette,
-                                                 const TCheckSettings& settings,
-                                                 const std::vector<TTerminalPalette>& terminals) {
-    if (terminals.empty()) return findUnreadable(configuration, palette, settings);
-    std::vector<TUnreadableEntry> found;
+TFindings findUnderTerminals(const TConfiguration& configuration, std::optional<short> palette,
+                             const TCheckSettings& settings,
+                             const std::vector<TTerminalPalette>& terminals) {
+    TFindings found;
     for (const TCheckSettings& under : settingsUnderTerminals(settings, terminals)) {
         std::vector<TUnreadableEntry> more = findUnreadable(configuration, palette, under);
-        found.insert(found.end(), more.begin(), more.end());
+        found.unreadable.insert(found.unreadable.end(), more.begin(), more.end());
+        std::vector<TDesignFinding> design = findDesignFaults(configuration, palette, under);
+        found.design.insert(found.design.end(), design.begin(), design.end());
     }
     return found;
 }
@@ -63,14 +71,18 @@ int runCheck(const TArguments& arguments) {
         throw TUsageError("CFG and --baseline cannot both be standard input");
     const TConfiguration configuration = configurationOrBuiltIn(arguments);
     const TEntryNames names = reportedEntryNames(programEntryNames());
-    std::vector<TUnreadableEntry> found =
-        findUnderTerminals(configuration, palette, settings, terminals);
+    TFindings found = findUnderTerminals(configuration, palette, settings, terminals);
     if (baselinePath) found = newFindings(std::move(found), baselineOf(*baselinePath));
     if (json) {
-        std::fputs(describeAsJson(found, names, settings).c_str(), stdout);
+        std::vector<std::string> design;
+        for (const TDesignFinding& finding : found.design)
+            design.push_back(designAsJson(finding, names, settings));
+        std::fputs(describeAsJson(found.unreadable, names, settings, design).c_str(), stdout);
     } else {
-        for (const TUnreadableEntry& entry : found)
+        for (const TUnreadableEntry& entry : found.unreadable)
             std::printf("%s\n", describe(entry, names, settings).c_str());
+        for (const TDesignFinding& finding : found.design)
+            std::printf("%s\n", describeDesign(finding, names, settings).c_str());
     }
     return found.empty() ? 0 : 1;
 }
@@ -97,6 +109,11 @@ const TCommand checkCommand = {
     "under every vision asked for; where none does, the nearest pair with another\n"
     "background; where nothing does, it says so. Entries that no view draws text with are\n"
     "left out.\n"
+    "Two more rules follow the contrast findings: a shortcut letter on another background\n"
+    "than its control's text (where one entry serves states of different backgrounds, it\n"
+    "passes when it matches one), and a control whose background, meant to differ from its\n"
+    "dialog's, looks closer to it than --merge-distance under a vision asked for; each\n"
+    "suggests the mend that huepal fix writes.\n"
     "\n"
     "  --palette N        only palette N: 0-3 or its name\n" HUEPAL_CHECK_OPTIONS_HELP
     "  --baseline FILE    what an earlier check printed (text or JSON; - for standard input):\n"
@@ -118,7 +135,7 @@ const TCommand checkCommand = {
     "\n"
     "Exit code: 0 nothing (new) found, 1 entries found, 2 a usage or file error.\n",
     {"--palette", "--min-ratio", "--inactive-ratio", "--strict", "--adapter", "--vision",
-     "--baseline", "--format", "--terminal-palette", "--variant"},
+     "--merge-distance", "--baseline", "--format", "--terminal-palette", "--variant"},
     0,
     1,
     runCheck,

@@ -28,11 +28,20 @@ TCheckSettings checkSettingsOf(const TArguments& arguments) {
                           "nothing to do with it");
     if (arguments.option("--adapter")) settings.adapter = adapterOption(arguments);
     settings.visions = visionsOption(arguments);
+    if (const auto distance = arguments.option("--merge-distance")) {
+        char* end = nullptr;
+        settings.mergeDistance = std::strtod(distance->c_str(), &end);
+        if (distance->empty() || *end != '\0' ||
+            !(settings.mergeDistance >= 0 && settings.mergeDistance <= 100))
+            throw TUsageError("--merge-distance takes a colour difference from 0 to 100, not '" +
+                              *distance + "'");
+    }
     return settings;
 }
 
 std::vector<std::string> checkOptionNames() {
-    return {"--min-ratio", "--inactive-ratio", "--strict", "--adapter", "--vision"};
+    return {"--min-ratio", "--inactive-ratio", "--strict",
+            "--adapter",   "--vision",         "--merge-distance"};
 }
 
 std::vector<TCheckSettings> settingsUnderTerminals(const TCheckSettings& settings,

@@ -8,8 +8,8 @@
 // The options that say how check judges a scheme, shared by check and fix so that fix mends
 // exactly what check with the same options finds.
 
-// --min-ratio, --inactive-ratio, --strict, --adapter and --vision; throws TUsageError for a
-// bad value.
+// --min-ratio, --inactive-ratio, --strict, --adapter, --vision and --merge-distance; throws
+// TUsageError for a bad value.
 TCheckSettings checkSettingsOf(const TArguments& arguments);
 // Their names, for a command's option list.
 std::vector<std::string> checkOptionNames();
@@ -23,7 +23,9 @@ std::vector<std::string> checkOptionNames();
     "  --adapter A        judge every palette on adapter A: color, bw or mono\n"                   \
     "  --vision V         as a user with colour vision V sees the colours: normal (the\n"          \
     "                     default), protanopia, deuteranopia, tritanopia or achromatopsia;\n"      \
-    "                     several joined by commas, or all: every one must read the text\n"
+    "                     several joined by commas, or all: every one must read the text\n"        \
+    "  --merge-distance D the CIELAB colour difference below which a control's background,\n"      \
+    "                     meant to differ from its dialog's, merges with it (default 10)\n"
 
 // settings under each terminal palette asked for, each suggesting only what reads in all of
 // them (the palette judged first); settings alone when none is asked for.

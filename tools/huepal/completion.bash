@@ -56,7 +56,7 @@ _huepal() {
         --focus) values="groups items" ;;
         --variant) values="x huedemo" ;;
         --menu) values="system Demo Windows Options" ;;
-        --min-ratio | --inactive-ratio | --group | --item | --at) return ;;
+        --min-ratio | --inactive-ratio | --merge-distance | --group | --item | --at) return ;;
         --baseline | -o)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")

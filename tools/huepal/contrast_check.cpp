@@ -180,12 +180,16 @@ std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
 }
 
 std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
-                           const TCheckSettings& settings) {
+                           const TCheckSettings& settings, const std::vector<std::string>& more) {
     std::string text = "{\"minRatio\": " + ratioText(settings.minRatio) + ", \"inactiveRatio\": " +
                        ratioText(settings.strict ? settings.minRatio : settings.inactiveRatio) +
                        ", \"vision\": " + jsonString(visionsText(settings.visions)) +
                        ", \"findings\": [";
-    for (size_t k = 0; k < entries.size(); ++k)
-        text += std::string(k ? "," : "") + "\n  " + jsonFinding(entries[k], names, settings);
-    return text + (entries.empty() ? "]}\n" : "\n]}\n");
+    std::vector<std::string> all;
+    for (const TUnreadableEntry& entry : entries)
+        all.push_back(jsonFinding(entry, names, settings));
+    all.insert(all.end(), more.begin(), more.end());
+    for (size_t k = 0; k < all.size(); ++k)
+        text += std::string(k ? "," : "") + "\n  " + all[k];
+    return text + (all.empty() ? "]}\n" : "\n]}\n");
 }

@@ -24,6 +24,7 @@ struct TCheckSettings {
     bool strict = false;
     std::optional<TAdapter> adapter; // empty: each palette on the adapter that chooses it
     std::vector<Vision> visions = {Vision::normal}; // every one of them must read the text
+    double mergeDistance = 10.0; // ΔE below which a control's background merges with its area
     // The terminal palette the colours show in, and its name in the findings (empty: none
     // asked for, the VGA's).
     TRgbColours terminal = vgaRgbColours();
@@ -72,9 +73,11 @@ std::vector<TUnreadableEntry> findUnreadable(const TConfiguration& configuration
 // terminal palette after the palette's name where one was asked for ("AllColor [xterm] 4 ...").
 std::string describe(const TUnreadableEntry& entry, const TEntryNames& names,
                      const TCheckSettings& settings);
-// The findings as one JSON document, one finding a line.
+// The findings as one JSON document, one finding a line; more: findings of other rules,
+// each already one JSON object.
 std::string describeAsJson(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names,
-                           const TCheckSettings& settings);
+                           const TCheckSettings& settings,
+                           const std::vector<std::string>& more = {});
 
 // "\"palette\": \"AllColor\", \"entry\": 6, \"group\": \"Menus\", \"item\": \"Selected disabled\""
 std::string jsonEntry(short palette, int index, const TEntryNames& names);

@@ -11,7 +11,9 @@ constexpr std::array<int, 3> dialogBases = {32, 64, 96};
 constexpr int frameActive = 2, normalLabel = 7, selectedLabel = 8, labelShortcut = 9,
               normalButton = 10, defaultButton = 11, selectedButton = 12, disabledButton = 13,
               buttonShortcut = 14, buttonShadow = 15, clusterNormal = 16, clusterSelected = 17,
-              clusterShortcut = 18, inputNormal = 19, listNormal = 26, disabledCluster = 31;
+              clusterShortcut = 18, inputNormal = 19, inputSelected = 20, inputArrow = 21,
+              listNormal = 26, listFocused = 27, listSelected = 28, listDivider = 29,
+              disabledCluster = 31;
 
 int entryOf(int base, int dialogColour) {
     return base + dialogColour - 1;
@@ -66,10 +68,23 @@ std::vector<TShortcutPair> shortcutPairs() {
     return pairs;
 }
 
-std::vector<TAreaPair> areaPairs() {
-    std::vector<TAreaPair> pairs;
-    for (int base : dialogBases)
-        for (int control : {normalButton, clusterNormal, inputNormal, listNormal})
-            pairs.push_back({entryOf(base, control), entryOf(base, frameActive)});
-    return pairs;
+std::vector<TControlArea> controlAreas() {
+    std::vector<TControlArea> areas;
+    for (size_t k = 0; k < dialogBases.size(); ++k) {
+        const int base = dialogBases[k];
+        const auto at = [base](int colour) { return entryOf(base, colour); };
+        const int extended = firstExtendedShortcut + 3 * int(k);
+        std::vector<int> button = {at(defaultButton), at(selectedButton), at(disabledButton),
+                                   at(buttonShortcut)};
+        if (extendedVariant()) button.insert(button.end(), {extended, extended + 1});
+        areas.push_back({at(normalButton), button, at(frameActive)});
+        areas.push_back({at(clusterNormal),
+                         {at(clusterSelected), at(clusterShortcut), at(disabledCluster)},
+                         at(frameActive)});
+        areas.push_back({at(inputNormal), {at(inputSelected), at(inputArrow)}, at(frameActive)});
+        areas.push_back({at(listNormal),
+                         {at(listFocused), at(listSelected), at(listDivider)},
+                         at(frameActive)});
+    }
+    return areas;
 }

@@ -21,9 +21,12 @@ struct TShortcutPair {
 // selected buttons and selected labels).
 std::vector<TShortcutPair> shortcutPairs();
 
-// A control's entry and the entry of the area it sits on (a dialog's inside, which its frame
-// fills).
-struct TAreaPair {
-    int control, container;
+// A control's area: the entry of its normal state, the entries of its other states and its
+// shortcut letters (drawn on the same cells), and the entry of the area it sits on (a
+// dialog's inside, which its frame fills).
+struct TControlArea {
+    int control;
+    std::vector<int> states;
+    int container;
 };
-std::vector<TAreaPair> areaPairs();
+std::vector<TControlArea> controlAreas();

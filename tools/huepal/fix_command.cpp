@@ -2,6 +2,7 @@
 #include "tools/huepal/check_options.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/contrast_check.h"
+#include "tools/huepal/design_rules.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/json_text.h"
 #include "tools/huepal/program_resources.h"
@@ -45,40 +46,109 @@ std::string jsonMend(const TUnreadableEntry& entry, const TEntryNames& names) {
            ", \"changesBackground\": " + (entry.changesBackground ? "true" : "false") + "}";
 }
 
-std::string jsonList(const std::vector<TUnreadableEntry>& entries, const TEntryNames& names) {
-    std::string text = "[";
-    for (size_t k = 0; k < entries.size(); ++k)
-        text += std::string(k ? "," : "") + "\n  " + jsonMend(entries[k], names);
-    return text + (entries.empty() ? "]" : "\n]");
+// An entry moved by a rule other than contrast: a shortcut onto its control's background, a
+// control and its states onto a background that stands apart from their dialog's.
+struct TDesignChange {
+    short palette;
+    int index;
+    TAdapter adapter;
+    uchar from, to;
+    std::string because;
+};
+
+struct TMends {
+    std::vector<TUnreadableEntry> mended, unmended;
+    std::vector<TDesignChange> moved;
+    std::vector<TDesignFinding> unmoved;
+    bool complete() const { return unmended.empty() && unmoved.empty(); }
+};
+
+// Why the design finding's mend moves entry index.
+std::string becauseOf(const TDesignFinding& finding, int index, const TEntryNames& names) {
+    const std::string other = describeEntry(finding.palette, finding.other, names);
+    if (finding.rule == TDesignRule::shortcut) return "onto the background of " + other;
+    if (index == finding.index)
+        return "as it merged with " + other + " under " + std::string(visionName(finding.vision));
+    return "moves with " + describeEntry(finding.palette, finding.index, names);
 }
 
-// Mends configuration as check's suggestions say, under each terminal palette in turn; as
-// a colour mended for one palette may fail another, the rounds go on until none finds
-// anything (or a few rounds have not settled it: what is left is unmended).
-void mend(TConfiguration& configuration, std::optional<short> palette,
-          const TCheckSettings& settings, const std::vector<TTerminalPalette>& terminals,
-          std::vector<TUnreadableEntry>& mended, std::vector<TUnreadableEntry>& unmended) {
+// Applies the mends of one round; whether anything changed.
+bool mendRound(TConfiguration& configuration, std::optional<short> palette,
+               const TCheckSettings& under, const TEntryNames& names, TMends& mends) {
+    bool changed = false;
+    for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, under)) {
+        if (!entry.meetsRatio) {
+            mends.unmended.push_back(entry);
+            continue;
+        }
+        configuration.palettes[size_t(entry.palette)][size_t(entry.index - 1)] =
+            entry.suggestion.attr;
+        mends.mended.push_back(entry);
+        changed = true;
+    }
+    for (const TDesignFinding& finding : findDesignFaults(configuration, palette, under)) {
+        if (finding.mend.empty()) {
+            mends.unmoved.push_back(finding);
+            continue;
+        }
+        for (const auto& [index, attr] : finding.mend) {
+            uchar& slot = configuration.palettes[size_t(finding.palette)][size_t(index - 1)];
+            mends.moved.push_back({finding.palette, index, finding.adapter, slot, attr,
+                                   becauseOf(finding, index, names)});
+            slot = attr;
+        }
+        changed = true;
+    }
+    return changed;
+}
+
+// Mends configuration as check's suggestions say, under each terminal palette in turn, until
+// check finds nothing more (a mend of one rule may call for another's), or a few rounds have
+// not settled it: what is left is unmended.
+TMends mend(TConfiguration& configuration, std::optional<short> palette,
+            const TCheckSettings& settings, const std::vector<TTerminalPalette>& terminals,
+            const TEntryNames& names) {
     constexpr int mostRounds = 4;
     const std::vector<TCheckSettings> each = settingsUnderTerminals(settings, terminals);
+    TMends mends;
     for (int round = 0; round < mostRounds; ++round) {
+        mends.unmended.clear();
+        mends.unmoved.clear();
         bool changed = false;
-        unmended.clear();
         for (const TCheckSettings& under : each)
-            for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, under)) {
-                if (!entry.meetsRatio) {
-                    unmended.push_back(entry);
-                    continue;
-                }
-                configuration.palettes[size_t(entry.palette)][size_t(entry.index - 1)] =
-                    entry.suggestion.attr;
-                mended.push_back(entry);
-                changed = true;
-            }
-        if (!changed) return;
+            changed = mendRound(configuration, palette, under, names, mends) || changed;
+        if (!changed) return mends;
     }
-    for (const TCheckSettings& under : each)
+    for (const TCheckSettings& under : each) {
         for (const TUnreadableEntry& entry : findUnreadable(configuration, palette, under))
-            unmended.push_back(entry);
+            mends.unmended.push_back(entry);
+        for (const TDesignFinding& finding : findDesignFaults(configuration, palette, under))
+            mends.unmoved.push_back(finding);
+    }
+    return mends;
+}
+
+std::string describeMove(const TDesignChange& change, const TEntryNames& names) {
+    return describeEntry(change.palette, change.index, names) + ": " +
+           describeShown(change.from, change.adapter) + " -> " +
+           describeShown(change.to, change.adapter) + ", " + change.because;
+}
+
+std::string jsonMove(const TDesignChange& change, const TEntryNames& names) {
+    return "{" + jsonEntry(change.palette, change.index, names) +
+           ", \"adapter\": " + jsonString(adapterName(change.adapter)) +
+           ", \"from\": {\"colours\": " + jsonString(coloursOnly(change.from)) +
+           ", \"byte\": " + jsonString(hexByte(change.from)) +
+           "}, \"to\": {\"colours\": " + jsonString(coloursOnly(change.to)) +
+           ", \"byte\": " + jsonString(hexByte(change.to)) +
+           "}, \"because\": " + jsonString(change.because) + "}";
+}
+
+std::string jsonArray(const std::vector<std::string>& items) {
+    std::string text = "[";
+    for (size_t k = 0; k < items.size(); ++k)
+        text += std::string(k ? "," : "") + "\n  " + items[k];
+    return text + (items.empty() ? "]" : "\n]");
 }
 
 int runFix(const TArguments& arguments) {
@@ -95,20 +165,33 @@ int runFix(const TArguments& arguments) {
     const std::optional<TSchemeOutput> output =
         dryRun ? std::nullopt : std::optional(TSchemeOutput::of(arguments, text, false));
     const TEntryNames names = reportedEntryNames(programEntryNames());
-    std::vector<TUnreadableEntry> mended, unmended;
-    mend(configuration, palette, settings, terminalPalettesOption(arguments), mended, unmended);
+    const TMends mends =
+        mend(configuration, palette, settings, terminalPalettesOption(arguments), names);
     if (output) output->write(configuration);
     std::FILE* report = output ? output->reports() : stdout;
     if (json) {
-        std::fprintf(report, "{\"changes\": %s,\n\"unmended\": %s}\n",
-                     jsonList(mended, names).c_str(), jsonList(unmended, names).c_str());
+        std::vector<std::string> changes, unmended;
+        for (const TUnreadableEntry& entry : mends.mended)
+            changes.push_back(jsonMend(entry, names));
+        for (const TDesignChange& change : mends.moved)
+            changes.push_back(jsonMove(change, names));
+        for (const TUnreadableEntry& entry : mends.unmended)
+            unmended.push_back(jsonMend(entry, names));
+        for (const TDesignFinding& finding : mends.unmoved)
+            unmended.push_back(designAsJson(finding, names, settings));
+        std::fprintf(report, "{\"changes\": %s,\n\"unmended\": %s}\n", jsonArray(changes).c_str(),
+                     jsonArray(unmended).c_str());
     } else {
-        for (const TUnreadableEntry& entry : mended)
+        for (const TUnreadableEntry& entry : mends.mended)
             std::fprintf(report, "%s\n", describeMend(entry, names, settings).c_str());
-        for (const TUnreadableEntry& entry : unmended)
+        for (const TDesignChange& change : mends.moved)
+            std::fprintf(report, "%s\n", describeMove(change, names).c_str());
+        for (const TUnreadableEntry& entry : mends.unmended)
             std::fprintf(report, "%s\n", describeUnmended(entry, names, settings).c_str());
+        for (const TDesignFinding& finding : mends.unmoved)
+            std::fprintf(report, "%s\n", describeDesign(finding, names, settings).c_str());
     }
-    return unmended.empty() ? 0 : 1;
+    return mends.complete() ? 0 : 1;
 }
 
 std::vector<std::string> fixOptions() {

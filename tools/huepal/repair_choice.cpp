@@ -58,11 +58,11 @@ TContrast worstOfAll(uchar attr, TAdapter adapter, const std::vector<Vision>& vi
 }
 
 void offerForegrounds(TNearest& nearest, int bg, uchar attr, TAdapter adapter, double ratio,
-                      const std::vector<Vision>& visions,
-                      const std::vector<TRgbColours>& terminals) {
+                      const std::vector<Vision>& visions, const std::vector<TRgbColours>& terminals,
+                      const std::function<bool(uchar)>& accept = {}) {
     for (int fg : candidateForegrounds(adapter)) {
         const uchar candidate = attribute(fg, bg);
-        if (candidate == attr) continue;
+        if (candidate == attr || (accept && !accept(candidate))) continue;
         const TContrast contrast = worstOfAll(candidate, adapter, visions, terminals);
         if (contrast.invisible || contrast.ratio < ratio) continue;
         nearest.offer(contrast, lookDistance(attr, candidate, adapter, terminals.front()));
@@ -73,9 +73,10 @@ void offerForegrounds(TNearest& nearest, int bg, uchar attr, TAdapter adapter, d
 
 std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
                                       const std::vector<Vision>& visions,
-                                      const std::vector<TRgbColours>& terminals) {
+                                      const std::vector<TRgbColours>& terminals,
+                                      const std::function<bool(uchar)>& accept) {
     TNearest nearest;
-    offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminals);
+    offerForegrounds(nearest, bg, attr, adapter, ratio, visions, terminals, accept);
     return nearest.contrast;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/huepal/contrast_check.h"
+#include <functional>
 
 // The colours that mend an unreadable entry, as check suggests them and fix writes them:
 // the background kept and the foreground nearest to the old one (ΔE in CIELAB, as a user of
@@ -17,7 +18,9 @@ struct TRepair {
 TRepair repairFor(uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
                   const std::vector<TRgbColours>& terminals = {vgaRgbColours()});
 
-// The same on a background given: the nearest foreground on bg that reaches ratio, if any.
-std::optional<TContrast>
-foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio, const std::vector<Vision>& visions,
-             const std::vector<TRgbColours>& terminals = {vgaRgbColours()});
+// The same on a background given: the nearest foreground on bg that reaches ratio, if any,
+// of the colours that accept takes (any without it).
+std::optional<TContrast> foregroundOn(int bg, uchar attr, TAdapter adapter, double ratio,
+                                      const std::vector<Vision>& visions,
+                                      const std::vector<TRgbColours>& terminals = {vgaRgbColours()},
+                                      const std::function<bool(uchar)>& accept = {});

@@ -1,0 +1,238 @@
+#include "tools/huepal/design_rules.h"
+#include "colour/colour_names.h"
+#include "colour/palette_names.h"
+#include "tools/huepal/json_text.h"
+#include "tools/huepal/perceptual_distance.h"
+#include "tools/huepal/repair_choice.h"
+#include "tools/huepal/screen_options.h"
+#include <map>
+
+namespace {
+
+using TPalette = std::array<uchar, applicationPaletteLength>;
+
+uchar entryOf(const TPalette& palette, int index) {
+    return palette[size_t(index - 1)];
+}
+
+std::vector<TRgbColours> suggestionTerminalsOf(const TCheckSettings& settings) {
+    return settings.suggestionTerminals.empty() ? std::vector<TRgbColours>{settings.terminal}
+                                                : settings.suggestionTerminals;
+}
+
+unsigned seenBackground(uchar attr, TAdapter adapter, Vision vision,
+                        const TCheckSettings& settings) {
+    return seen(attr, adapter, vision, settings.terminal).bg;
+}
+
+bool sameBackground(uchar a, uchar b, TAdapter adapter, const TCheckSettings& settings) {
+    return seenBackground(a, adapter, Vision::normal, settings) ==
+           seenBackground(b, adapter, Vision::normal, settings);
+}
+
+// The nearest colours on bg for attr that read at the entry's ratio and show bg's background
+// as the adapter does (a monochrome adapter shows most backgrounds black), if any.
+std::optional<uchar> on(int bg, uchar attr, int index, TAdapter adapter,
+                        const TCheckSettings& settings, uchar shownLike) {
+    const auto found =
+        foregroundOn(bg, attr, adapter, requiredRatio(index, settings), settings.visions,
+                     suggestionTerminalsOf(settings), [&](uchar candidate) {
+                         return sameBackground(candidate, shownLike, adapter, settings);
+                     });
+    if (!found) return std::nullopt;
+    return found->attr;
+}
+
+TDesignFinding findingOf(TDesignRule rule, short k, int index, int other, TAdapter adapter,
+                         uchar attr, uchar otherAttr) {
+    TDesignFinding finding;
+    finding.rule = rule;
+    finding.palette = k;
+    finding.index = index;
+    finding.other = other;
+    finding.adapter = adapter;
+    finding.attr = attr;
+    finding.otherAttr = otherAttr;
+    return finding;
+}
+
+void findShortcuts(std::vector<TDesignFinding>& found, short k, const TPalette& palette,
+                   TAdapter adapter, const TCheckSettings& settings) {
+    // Each shortcut entry with the controls it is drawn in.
+    std::map<int, std::vector<int>> controlsOf;
+    for (const TShortcutPair& pair : shortcutPairs())
+        controlsOf[pair.shortcut].push_back(pair.control);
+    // An entry that serves states of different backgrounds (huedemo's labels and buttons,
+    // where huedemox has entries of its own) can match one of them only: it passes when it
+    // does.
+    for (const auto& [shortcut, controls] : controlsOf) {
+        if (!meantToShowNothing(shortcut).empty()) continue;
+        const uchar attr = entryOf(palette, shortcut);
+        if (std::any_of(controls.begin(), controls.end(), [&](int control) {
+                return sameBackground(attr, entryOf(palette, control), adapter, settings);
+            }))
+            continue;
+        const uchar around = entryOf(palette, controls.front());
+        TDesignFinding finding =
+            findingOf(TDesignRule::shortcut, k, shortcut, controls.front(), adapter, attr, around);
+        if (auto mended = on(backgroundOf(around), attr, shortcut, adapter, settings, around))
+            finding.mend = {{shortcut, *mended}};
+        else
+            finding.why = "no foreground on the control's background reaches the ratio";
+        found.push_back(finding);
+    }
+}
+
+// The states of area that share its control's background move with it to bg.
+std::optional<std::vector<std::pair<int, uchar>>> moved(const TControlArea& area, int bg,
+                                                        const TPalette& palette, TAdapter adapter,
+                                                        const TCheckSettings& settings,
+                                                        double& cost) {
+    const uchar control = entryOf(palette, area.control);
+    std::vector<std::pair<int, uchar>> mend;
+    cost = deltaE(seenBackground(control, adapter, Vision::normal, settings),
+                  seenBackground(attribute(0, bg), adapter, Vision::normal, settings));
+    std::vector<int> entries = {area.control};
+    entries.insert(entries.end(), area.states.begin(), area.states.end());
+    for (int index : entries) {
+        const uchar attr = entryOf(palette, index);
+        if (!meantToShowNothing(index).empty() || backgroundOf(attr) != backgroundOf(control))
+            continue;
+        const auto mended = on(bg, attr, index, adapter, settings, attribute(0, bg));
+        if (!mended) return std::nullopt;
+        cost += 0.01 * deltaE(seen(attr, adapter, Vision::normal, settings.terminal).fg,
+                              seen(*mended, adapter, Vision::normal, settings.terminal).fg);
+        mend.emplace_back(index, *mended);
+    }
+    return mend;
+}
+
+bool standsApart(int bg, uchar container, TAdapter adapter, const TCheckSettings& settings) {
+    return std::all_of(settings.visions.begin(), settings.visions.end(), [&](Vision vision) {
+        return deltaE(seenBackground(attribute(0, bg), adapter, vision, settings),
+                      seenBackground(container, adapter, vision, settings)) >=
+               settings.mergeDistance;
+    });
+}
+
+void findMerges(std::vector<TDesignFinding>& found, short k, const TPalette& palette,
+                TAdapter adapter, const TCheckSettings& settings) {
+    if (adapter == TAdapter::mono) return; // a monochrome screen has no areas of colour
+    for (const TControlArea& area : controlAreas()) {
+        const uchar control = entryOf(palette, area.control),
+                    container = entryOf(palette, area.container);
+        // Only backgrounds meant to differ: a control on its dialog's own colour merges by design.
+        if (backgroundOf(control) == backgroundOf(container)) continue;
+        for (Vision vision : settings.visions) {
+            const double distance = deltaE(seenBackground(control, adapter, vision, settings),
+                                           seenBackground(container, adapter, vision, settings));
+            if (distance >= settings.mergeDistance) continue;
+            TDesignFinding finding = findingOf(TDesignRule::merge, k, area.control, area.container,
+                                               adapter, control, container);
+            finding.vision = vision;
+            finding.distance = distance;
+            double best = 0;
+            for (int bg = 0; bg < 16; ++bg) {
+                if (bg == backgroundOf(container) || !standsApart(bg, container, adapter, settings))
+                    continue;
+                double cost = 0;
+                auto mend = moved(area, bg, palette, adapter, settings, cost);
+                if (mend && (finding.mend.empty() || cost < best)) {
+                    finding.mend = std::move(*mend);
+                    best = cost;
+                }
+            }
+            if (finding.mend.empty())
+                finding.why = "no background stands apart with every state of the control readable";
+            found.push_back(finding);
+            break;
+        }
+    }
+}
+
+std::string distanceText(double distance) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", distance);
+    return text;
+}
+
+std::string mendText(const TDesignFinding& finding, const TEntryNames& names) {
+    if (finding.mend.empty()) return "; cannot be mended: " + finding.why;
+    std::string text = "; try " + describeColours(finding.mend[0].second);
+    for (size_t k = 1; k < finding.mend.size(); ++k)
+        text += std::string(k == 1 ? ", with " : ", ") + names[size_t(finding.mend[k].first)] +
+                " " + describeColours(finding.mend[k].second);
+    return text;
+}
+
+std::string jsonMend(const TDesignFinding& finding, const TEntryNames& names) {
+    std::string text = "[";
+    for (size_t k = 0; k < finding.mend.size(); ++k)
+        text += std::string(k ? ", " : "") + "{" +
+                jsonEntry(finding.palette, finding.mend[k].first, names) +
+                ", \"colours\": " + jsonString(coloursOnly(finding.mend[k].second)) +
+                ", \"byte\": " + jsonString(hexByte(finding.mend[k].second)) + "}";
+    return text + "]";
+}
+
+} // namespace
+
+std::vector<TDesignFinding> findDesignFaults(const TConfiguration& configuration,
+                                             std::optional<short> palette,
+                                             const TCheckSettings& settings) {
+    std::vector<TDesignFinding> found;
+    for (short k = 0; k < applicationPaletteCount; ++k) {
+        if (palette && *palette != k) continue;
+        const TAdapter adapter = judgingAdapter(k, settings);
+        findShortcuts(found, k, configuration.palettes[size_t(k)], adapter, settings);
+        findMerges(found, k, configuration.palettes[size_t(k)], adapter, settings);
+    }
+    for (TDesignFinding& finding : found)
+        finding.terminalPalette = settings.terminalName;
+    return found;
+}
+
+std::string describeDesign(const TDesignFinding& finding, const TEntryNames& names,
+                           const TCheckSettings& settings) {
+    std::string text = describeEntry(finding.palette, finding.index, names);
+    if (!finding.terminalPalette.empty())
+        text.insert(paletteNames[size_t(finding.palette)].size(),
+                    " [" + finding.terminalPalette + "]");
+    text += ": ";
+    if (finding.rule == TDesignRule::shortcut) {
+        text += "shortcut on another background, " + describeShown(finding.attr, finding.adapter) +
+                " in " + names[size_t(finding.other)] + ", " +
+                describeShown(finding.otherAttr, finding.adapter);
+    } else {
+        text += "merges with " + names[size_t(finding.other)] +
+                (settings.visions.size() > 1 || finding.vision != Vision::normal
+                     ? " under " + std::string(visionName(finding.vision))
+                     : std::string()) +
+                ", " + describeShown(finding.attr, finding.adapter) + " on " +
+                describeShown(finding.otherAttr, finding.adapter) + ", colour difference " +
+                distanceText(finding.distance) + " below " + distanceText(settings.mergeDistance);
+    }
+    return text + mendText(finding, names);
+}
+
+std::string designAsJson(const TDesignFinding& finding, const TEntryNames& names,
+                         const TCheckSettings& settings) {
+    std::string text =
+        "{" + jsonEntry(finding.palette, finding.index, names) +
+        ", \"adapter\": " + jsonString(adapterName(finding.adapter)) + ", \"terminalPalette\": " +
+        jsonString(finding.terminalPalette.empty() ? "vga" : finding.terminalPalette) +
+        ", \"colours\": " + jsonString(coloursOnly(finding.attr)) +
+        ", \"byte\": " + jsonString(hexByte(finding.attr)) + ", \"reason\": " +
+        jsonString(finding.rule == TDesignRule::shortcut ? "shortcut on another background"
+                                                         : "merging areas") +
+        ", \"other\": {" + jsonEntry(finding.palette, finding.other, names) +
+        ", \"colours\": " + jsonString(coloursOnly(finding.otherAttr)) +
+        ", \"byte\": " + jsonString(hexByte(finding.otherAttr)) + "}";
+    if (finding.rule == TDesignRule::merge)
+        text += ", \"vision\": " + jsonString(visionName(finding.vision)) +
+                ", \"deltaE\": " + distanceText(finding.distance) +
+                ", \"mergeDistance\": " + distanceText(settings.mergeDistance);
+    text += ", \"mend\": " + jsonMend(finding, names);
+    if (!finding.why.empty()) text += ", \"cannotMend\": " + jsonString(finding.why);
+    return text + "}";
+}
