@@ -1,7 +1,7 @@
 // F8: the inspector. The screen as it stands is traced for the palette entry of each cell and
 // shown again under the inspector; a chosen entry opens the colour dialog on it.
+#include "app/demo_state.h"
 #include "app/entry_inspector.h"
-#include "app/globals.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"
