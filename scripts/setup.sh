@@ -7,7 +7,7 @@ for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-
            libbenchmark-dev libncurses-dev ncurses-term tmux screen \
            librsvg2-bin libxml2-utils zlib1g-dev \
            xterm xvfb xfonts-base xauth xdotool valgrind \
-           groff-base dpkg-dev file binutils util-linux \
+           groff-base man-db dpkg-dev file binutils util-linux \
            rxvt-unicode stterm mlterm lintian chromium ccache; do
     have "$pkg" || need+=("$pkg")
 done
