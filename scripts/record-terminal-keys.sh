@@ -4,12 +4,12 @@
 # types with xdotool and prints one line per input, "name<TAB>bytes" (\e for ESC, \xNN for
 # other bytes outside printable ASCII).
 #
-#   scripts/record-terminal-keys.sh xterm|xterm-mse|xterm-nomodes|urxvt|vte|tmux|tmux-xterm
+#   scripts/record-terminal-keys.sh xterm|xterm-mse|xterm-nomodes|urxvt|st|mlterm|vte|tmux|tmux-xterm
 #
 # xterm-mse is xterm with metaSendsEscape; xterm-nomodes is xterm as it comes, without the
 # program's modes (Alt+letter as an 8-bit meta byte). vte is sakura. tmux runs in an xterm with
 # metaSendsEscape, tmux-xterm in one as it comes (tmux does not pass mode 1036 on).
-# Needs xterm, xvfb, xdotool, and rxvt-unicode or sakura for those.
+# Needs xterm, xvfb, xdotool, and rxvt-unicode, stterm, mlterm or sakura for those.
 set -euo pipefail
 terminal=${1:?terminal}
 work=$(mktemp -d)
@@ -17,7 +17,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 modes='\033[?1036;1039h\033[?1000h\033[?1002h\033[?1006h\033[?2004h'
 [ "$terminal" = xterm-nomodes ] && modes=''
-recorder="printf '$modes'; stty raw -echo; touch $work/ready; exec cat > $work/out"
+# Appended to: a key that makes the terminal open a new pty (mlterm's Ctrl+F2) starts another
+# recorder there, which takes the keys from then on.
+recorder="printf '$modes'; stty raw -echo; touch $work/ready; exec cat >> $work/out"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
 until [ -s "$work/display" ]; do sleep 0.1; done
@@ -27,6 +29,8 @@ case $terminal in
 xterm | xterm-nomodes) xterm -e sh -c "$recorder" & ;;
 xterm-mse) xterm -xrm 'XTerm*metaSendsEscape: true' -e sh -c "$recorder" & ;;
 urxvt) urxvt -e sh -c "$recorder" & ;;
+st) stterm -e sh -c "$recorder" & ;;
+mlterm) mlterm -e sh -c "$recorder" & ;;
 vte) sakura -e "sh -c \"$recorder\"" & ;;
 tmux) xterm -xrm 'XTerm*metaSendsEscape: true' \
     -e tmux -L "record$$" -f /dev/null new-session sh -c "$recorder" & ;;

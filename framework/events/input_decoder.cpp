@@ -134,6 +134,22 @@ constexpr LetterKey ss3LetterKeys[] = {
     {'c', Key::right, modCtrl}, {'d', Key::left, modCtrl},
 };
 
+// st (as its config.h comes) sends a few editing keys as the editing sequences of its terminfo
+// entry: Insert as CSI 4 h, Delete as CSI P, Shift+Home as CSI 2 J, Shift+End as CSI K,
+// Shift+Delete as CSI 2 K, Ctrl+End as CSI J, Ctrl+Insert as CSI L. No other terminal sends
+// them as keys. param -1: the sequence has none.
+struct EditingKey {
+    char final;
+    int param;
+    Key key;
+    uchar mods;
+};
+constexpr EditingKey stEditingKeys[] = {
+    {'h', 4, Key::ins, 0},         {'P', -1, Key::del, 0},       {'J', 2, Key::home, modShift},
+    {'K', -1, Key::end, modShift}, {'K', 2, Key::del, modShift}, {'J', -1, Key::end, modCtrl},
+    {'L', -1, Key::ins, modCtrl},
+};
+
 // The keypad in application mode (SS3 j..y, M): the keys it stands for.
 struct KeypadKey {
     char final;
@@ -281,6 +297,11 @@ std::optional<KeyPress> csiKey(const Csi& c, uchar extraMods) {
         if (c.final == '@') mods |= modCtrl | modShift;
         return keyPress(k->key, mods);
     }
+    const int param = c.count == 0 ? -1 : c.count == 1 ? c.param(0, 0) : -2;
+    if (const EditingKey* e = find(stEditingKeys, [&](const EditingKey& e) {
+            return e.final == c.final && e.param == param;
+        }))
+        return keyPress(e->key, uchar(mods | e->mods));
     const LetterKey* k =
         find(csiLetterKeys, [&](const LetterKey& e) { return e.final == c.final; });
     if (!k) return std::nullopt;

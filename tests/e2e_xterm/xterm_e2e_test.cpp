@@ -1,141 +1,22 @@
 // huedemo in xterm as it comes (no resource that touches keys), on an X server of its own:
 // Alt+letter reaches the program, and the terminal is left as it was found, xterm's own Alt
 // setting included.
-#include "tests/e2e/process.h"
+#include "tests/e2e/x_terminal.h"
 #include "tests/e2e_app/program_scratch.h"
 #include "tests/support/file_bytes.h"
-#include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <memory>
-#include <poll.h>
 #include <sstream>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds timeout{20};
 
-// Polls until the predicate holds; false when the timeout passes first.
-bool waitUntil(const std::function<bool()>& done) {
-    for (auto deadline = Clock::now() + timeout; !done();) {
-        if (Clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-// Xvfb on the first free display (it names it on a pipe), and an xterm on it that runs a shell
-// script in the scratch folder. xterm logs what it is sent (to watch the program's screen) and
-// prints its screen into a file on CSI i (to read the normal screen back): the only resources
-// set, and none has to do with keys.
-class XtermOnXvfb {
+// xterm as it comes: no resource that touches keys; it logs what it is sent and prints its
+// screen into a file on CSI i (to read the normal screen back).
+class XtermOnXvfb : public XTerminalOnXvfb {
 public:
-    XtermOnXvfb(const ProgramScratch& scratch, const std::string& script) : dir(scratch.folder) {
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        xvfb = std::make_unique<BackgroundProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten",
-                                     "tcp", "-screen", "0", "1024x768x24"},
-            environmentWith({}), fds[1]);
-        close(fds[1]);
-        std::string display = readLine(fds[0]);
-        close(fds[0]);
-        if (display.empty()) throw std::runtime_error("Xvfb named no display");
-        // No user resources: HOME is the scratch folder, and nothing else names a file.
-        env = environmentWith({{"DISPLAY", ":" + display},
-                               {"HOME", dir.string()},
-                               {"LANG", "C.UTF-8"},
-                               {"LC_ALL", std::nullopt},
-                               {"LC_CTYPE", std::nullopt},
-                               {"XENVIRONMENT", std::nullopt},
-                               {"XAPPLRESDIR", std::nullopt},
-                               {"XUSERFILESEARCHPATH", std::nullopt},
-                               {"COLORTERM", std::nullopt},
-                               {"NO_COLOR", std::nullopt},
-                               {"HUEDEMO_ADAPTER", std::nullopt}});
-        std::string screens = (dir / "screens").string();
-        xterm = std::make_unique<BackgroundProcess>(
-            std::vector<std::string>{
-                "xterm", "-geometry", "80x25", "-l", "-lf", (dir / "log").string(), "-xrm",
-                "XTerm*printerCommand: cat >> '" + screens + "'", "-xrm",
-                "XTerm*printerAutoClose: true", "-xrm", "XTerm*printAttributes: 0", "-xrm",
-                "XTerm*printerFormFeed: true", "-e", "sh", "-c",
-                "cd '" + dir.string() + "' && exec sh " + script},
-            env);
-    }
-
-    // What xterm was sent so far.
-    std::string log() const { return readFile(dir / "log"); }
-    // How many screens xterm has printed whole: each ends in a form feed, and one being
-    // written has none yet.
-    long screensPrinted() const {
-        const std::string printed = readFile(dir / "screens");
-        return std::count(printed.begin(), printed.end(), '\f');
-    }
-    // The screens xterm printed, one page each.
-    std::vector<std::string> screens() const {
-        std::vector<std::string> pages;
-        std::istringstream in(readFile(dir / "screens"));
-        for (std::string page; std::getline(in, page, '\f');)
-            pages.push_back(page);
-        return pages;
-    }
-
-    // Types keys (xdotool names) at xterm's window, through the X server as a keyboard would.
-    bool type(const std::vector<std::string>& keys) {
-        if (!findWindow()) return false;
-        int status = 0;
-        // The keyboard goes where the pointer is: there is no window manager to give focus.
-        runCapture({"xdotool", "mousemove", "--window", window, "40", "40"}, &status, env);
-        std::vector<std::string> args = {"xdotool", "key", "--delay", "100"};
-        args.insert(args.end(), keys.begin(), keys.end());
-        runCapture(args, &status, env);
-        return status == 0;
-    }
-
-    // Resizes xterm's window to columns x rows cells, as a user dragging its corner would.
-    bool resize(int columns, int rows) {
-        if (!findWindow()) return false;
-        int status = 0;
-        runCapture({"xdotool", "windowsize", "--usehints", window, std::to_string(columns),
-                    std::to_string(rows)},
-                   &status, env);
-        return status == 0;
-    }
-
-private:
-    bool findWindow() {
-        if (window.empty() && !waitUntil([&] {
-                window = runCapture(
-                    {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(xterm->pid())},
-                    nullptr, env);
-                return !window.empty();
-            }))
-            return false;
-        window = window.substr(0, window.find('\n'));
-        return true;
-    }
-
-    static std::string readLine(int fd) {
-        std::string line;
-        char c;
-        pollfd p{fd, POLLIN, 0};
-        while (poll(&p, 1, int(std::chrono::milliseconds(timeout).count())) > 0 &&
-               read(fd, &c, 1) == 1 && c != '\n')
-            line += c;
-        return line;
-    }
-
-    fs::path dir;
-    std::vector<std::string> env;
-    std::unique_ptr<BackgroundProcess> xvfb, xterm;
-    std::string window;
+    XtermOnXvfb(const ProgramScratch& scratch, const std::string& script)
+        : XTerminalOnXvfb(XTerminal::xterm, scratch.folder, script) {}
 };
 
 // The rows of a printed screen, without trailing blanks, up to the last non-empty one.

@@ -153,10 +153,19 @@ TEST_P(RecordedTerminal, EveryInputGivesItsEvent) {
         keys["shift+F1"] = {kbF11, 0};
         keys["shift+F2"] = {kbF12, 0};
     }
+    // st sends Ctrl+Home and Alt+Home as Home, and Alt with Insert, Delete, End, PgUp and PgDn
+    // as the plain key; Ctrl+Delete as CSI M, which begins an X10 mouse report.
+    if (terminal == "st") {
+        for (const char* plain : {"Home", "End", "Insert", "Delete", "Prior", "Next"})
+            keys[std::string("alt+") + plain] = keys.at(plain);
+        keys["ctrl+Home"] = keys.at("Home");
+        keys.erase("ctrl+Delete");
+    }
     std::vector<Row> rows = recorded(terminal);
     ASSERT_GE(rows.size(), 50u) << terminal;
     for (const Row& row : rows) {
         if (row.bytes.empty()) continue; // the terminal kept the key
+        if (!keys.count(row.input) && row.input.rfind("mouse ", 0) != 0) continue; // no key
         if (row.input.rfind("mouse ", 0) == 0) {
             expectMouse(terminal, row);
             continue;
@@ -170,7 +179,8 @@ TEST_P(RecordedTerminal, EveryInputGivesItsEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, RecordedTerminal,
-                         testing::Values("xterm", "xterm-mse", "urxvt", "vte", "tmux", "linux"),
+                         testing::Values("xterm", "xterm-mse", "urxvt", "st", "mlterm", "vte",
+                                         "tmux", "linux"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
