@@ -43,6 +43,21 @@ std::optional<uchar> on(int bg, uchar attr, int index, TAdapter adapter,
     return found->attr;
 }
 
+// The shortcut's colours on its control's background: a letter that stands out from the
+// control's text where one does, else one that at least reads.
+std::optional<uchar> shortcutOn(uchar around, uchar attr, int shortcut, TAdapter adapter,
+                                const TCheckSettings& settings) {
+    const auto text = seen(around, adapter, Vision::normal, settings.terminal);
+    const auto found = foregroundOn(
+        backgroundOf(around), attr, adapter, requiredRatio(shortcut, settings), settings.visions,
+        suggestionTerminalsOf(settings), [&](uchar candidate) {
+            const auto look = seen(candidate, adapter, Vision::normal, settings.terminal);
+            return look.bg == text.bg && (look.fg != text.fg || look.effects != text.effects);
+        });
+    if (found) return found->attr;
+    return on(backgroundOf(around), attr, shortcut, adapter, settings, around);
+}
+
 TDesignFinding findingOf(TDesignRule rule, short k, int index, int other, TAdapter adapter,
                          uchar attr, uchar otherAttr) {
     TDesignFinding finding;
@@ -75,7 +90,7 @@ void findShortcuts(std::vector<TDesignFinding>& found, short k, const TPalette& 
         const uchar around = entryOf(palette, controls.front());
         TDesignFinding finding =
             findingOf(TDesignRule::shortcut, k, shortcut, controls.front(), adapter, attr, around);
-        if (auto mended = on(backgroundOf(around), attr, shortcut, adapter, settings, around))
+        if (auto mended = shortcutOn(around, attr, shortcut, adapter, settings))
             finding.mend = {{shortcut, *mended}};
         else
             finding.why = "no foreground on the control's background reaches the ratio";
