@@ -1,7 +1,7 @@
 #include "samples/help_sample_window.h"
 #include "framework/views/class_palettes.h"
+#include "samples/sample_generator.h"
 #include "samples/sample_parts.h"
-#include <cstdlib>
 #include <ctime>
 #include <new>
 
@@ -44,7 +44,7 @@ TWindow* makeHelpSampleWindow() {
     const TRect place = randomSamplePlace(helpSampleWidth, helpSampleHeight);
     auto* window = new (std::nothrow) THelpSampleWindow(place);
     if (!window) return nullptr;
-    std::srand(unsigned(std::time(nullptr)));
+    sampleGenerator().seed(unsigned(std::time(nullptr)));
     addScrollBarAndInterior<THelpSampleInterior>(*window);
     return window;
 }

@@ -1,10 +1,11 @@
 #include "samples/sample_parts.h"
-#include <cstdlib>
+#include "samples/sample_generator.h"
 
 TRect randomSamplePlace(int width, int height) {
     TRect r(0, 0, width, height);
-    const int dy = std::rand() % 10;
-    const int dx = std::rand() % 30;
+    TSampleGenerator& generator = sampleGenerator();
+    const int dy = generator.next() % 10;
+    const int dx = generator.next() % 30;
     r.move(dx, dy);
     return r;
 }

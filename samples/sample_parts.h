@@ -5,9 +5,9 @@
 
 // The parts that the sample window and the help-window sample share.
 
-// A width x height rectangle at a random place of the desktop, from two draws of the standard
-// generator as it stands (first the row offset 0-9, then the column offset 0-29): the
-// caller decides when the generator is seeded.
+// A width x height rectangle at a random place of the desktop, from two draws of the
+// application's sample generator as it stands (first the row offset 0-9, then the column
+// offset 0-29): the caller decides when the generator is seeded.
 TRect randomSamplePlace(int width, int height);
 
 // Completes a sample: the standard vertical scroll bar, then an Interior on the window's

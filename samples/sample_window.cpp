@@ -2,8 +2,8 @@
 // and TSampleInterior, at a random place on the desktop.
 #include "samples/sample_window.h"
 #include "framework/views/window.h"
+#include "samples/sample_generator.h"
 #include "samples/sample_parts.h"
-#include <cstdlib>
 #include <ctime>
 #include <new>
 
@@ -25,7 +25,7 @@ void TSampleInterior::draw() {
 
 TWindow* makeSampleWindow(const char* title, short paletteNumber) {
     // Seeded on every call, so two windows made within one second land on the same spot.
-    std::srand(unsigned(std::time(nullptr)));
+    sampleGenerator().seed(unsigned(std::time(nullptr)));
     const TRect place = randomSamplePlace(sampleWidth, sampleHeight);
     auto* window = new (std::nothrow) TWindow(place, title, wnNoNumber);
     if (!window) return nullptr;

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,14 @@ public:
     std::string path;
 };
 
+// In a mount namespace of this process's own, whose mounts go nowhere else: /tmp read-only.
+bool makeTmpReadOnly() {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("/tmp", "/tmp", nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, "/tmp", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
 } // namespace
 
 THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem::path& folder,
@@ -51,6 +61,7 @@ THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem
             dup2(out.fd, 1);
         }
         dup2(err.fd, 2);
+        if (limits.tmpReadOnly && !makeTmpReadOnly()) _exit(126);
         const rlimit fileSize{limits.fileSize, limits.fileSize};
         if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(127);
         execv(argv[0], argv.data());

@@ -15,6 +15,9 @@ struct THuepalRun {
 struct THuepalLimits {
     rlim_t fileSize = RLIM_INFINITY; // bytes of any one file it writes (ulimit -f)
     bool outputReaderGone = false;   // standard output is a pipe nobody reads any more
+    // /tmp is read-only: the run gets a mount namespace of its own (unshare -m), where /tmp is
+    // bound onto itself read-only; nothing of it outlives the run.
+    bool tmpReadOnly = false;
 };
 
 // Runs the built huepal with args, folder its current directory, input its standard input.

@@ -8,6 +8,7 @@
 #include "tests/huepal/huepal_run.h"
 #include "tests/huepal/png_image.h"
 #include "tests/huepal/screen_cells.h"
+#include "tools/huepal/cell_stream.h"
 #include "tools/huepal/input_files.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -122,6 +123,24 @@ TEST(HuepalCapture, DrawsTheProgramsScreensWithTheirMarks) {
     EXPECT_TRUE(findText(windows, "╔═[■]═════ Help Window")) << "the help sample in front";
     EXPECT_TRUE(findText(capture(TScreenName::colors, 0), " Colors "));
     EXPECT_TRUE(findText(capture(TScreenName::menus, 0), "Insert Blue Window"));
+}
+
+// The program runs in huepal's own process on an application of its own: nothing goes
+// through a scratch file.
+TEST(HuepalRender, WorksWithTmpReadOnly) {
+    TScratchFolder folder("huepal-tmp-ro");
+    THuepalLimits limits;
+    limits.tmpReadOnly = true;
+    const THuepalRun run = runHuepal(
+        {"render", "--screen", "dialogs", "--palette", "1", "--format", "cells", "-o", "-"},
+        folder.path(), "", limits);
+    ASSERT_EQ(run.status, 0) << run.err;
+    TScreenCells shown;
+    ASSERT_TRUE(readCellBytes(run.out, shown));
+    EXPECT_EQ(shown.cells, capture(TScreenName::dialogs, 1).cells);
+    const THuepalRun probe =
+        runHuepal({"export", "-o", "/tmp/huepal-tmp-ro-probe"}, folder.path(), "", limits);
+    EXPECT_NE(probe.status, 0) << "/tmp is read-only in the run: " << probe.out;
 }
 
 TEST(HuepalCapture, ThePaletteInEffectColoursTheScreen) {

@@ -2,6 +2,7 @@
 #include "framework/views/scrollbar.h"
 #include "resources/commands.h"
 #include "samples/help_sample_window.h"
+#include "samples/sample_generator.h"
 #include "tests/samples/sample_fixture.h"
 #include "tests/support/printers.h"
 #include <cstdlib>
@@ -12,15 +13,16 @@ namespace {
 
 using HelpSample = SampleViewTest;
 
+// The application's generator draws as the C library's rand() would.
 TEST_F(HelpSample, IsPlacedFromTheGeneratorAsItStandsAndSeedsItAfterwards) {
     for (unsigned seed : {1u, 4242u}) {
         std::srand(seed);
         const int dy = std::rand() % 10;
         const int dx = std::rand() % 30;
-        std::srand(seed);
+        sampleGenerator().seed(seed);
         const std::time_t before = std::time(nullptr);
         TWindow* w = makeHelpSampleWindow();
-        const int next = std::rand();
+        const int next = sampleGenerator().next();
         const bool sameSecond = std::time(nullptr) == before;
         EXPECT_EQ(w->getBounds(), TRect(dx, dy, dx + 34, dy + 7)) << seed;
         if (sameSecond) {
@@ -29,6 +31,19 @@ TEST_F(HelpSample, IsPlacedFromTheGeneratorAsItStandsAndSeedsItAfterwards) {
         }
         TObject::destroy(w);
     }
+}
+
+TEST_F(HelpSample, EveryApplicationStartsWithTheGeneratorUnseeded) {
+    sampleGenerator().seed(4242);
+    sampleGenerator().next();
+    std::srand(1);
+    const int dy = std::rand() % 10;
+    const int dx = std::rand() % 30;
+    TRunContext another;
+    TInCharge inCharge(another);
+    TWindow* w = makeHelpSampleWindow();
+    EXPECT_EQ(w->getBounds(), TRect(dx, dy, dx + 34, dy + 7));
+    TObject::destroy(w);
 }
 
 TEST_F(HelpSample, HasItsOwnPalettesAScrollBarAndTheInterior) {

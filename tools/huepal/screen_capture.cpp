@@ -1,6 +1,7 @@
 #include "tools/huepal/screen_capture.h"
 #include "app/palette_demo_app.h"
 #include "colour/colour_words.h"
+#include "colour/variant.h"
 #include "framework/dialogs/colordialog.h"
 #include "framework/dialogs/colorgrouplist.h"
 #include "framework/dialogs/coloritem.h"
@@ -15,32 +16,10 @@
 #include "tools/huepal/program_resources.h"
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-// The configuration as a file for the program's own loader, removed with this object.
-class TScratchConfiguration {
-public:
-    explicit TScratchConfiguration(const TConfiguration& configuration) {
-        char pattern[] = "/tmp/huepal-XXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd < 0) throw TInputError("/tmp: cannot make a scratch file");
-        path = pattern;
-        const std::string bytes = configurationBytes(configuration);
-        const bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
-        close(fd);
-        if (!written) throw TInputError(path + ": cannot write the scratch file");
-    }
-    ~TScratchConfiguration() { unlink(path.c_str()); }
-    TScratchConfiguration(const TScratchConfiguration&) = delete;
-    TScratchConfiguration& operator=(const TScratchConfiguration&) = delete;
-
-    std::string path;
-};
 
 bool sameName(std::string_view shown, std::string_view wanted) {
     std::string plain;
@@ -196,7 +175,12 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
 } // namespace
 
 TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRequest& request) {
-    // Always through a file, so that every capture of a process starts from its own palettes.
+    // An application of its own, so that every capture of a process starts from the program's
+    // own palettes, screen and generator, as a program does, in the caller's variant.
+    const TVariant variant = chosenVariant();
+    TRunContext capture;
+    TInCharge inCharge(capture);
+    chooseVariant(variant);
     // The adapter gives the mode, the file only its size: a mode saved on another adapter
     // would put the program back in that adapter's mode.
     const ushort startMode = adapterMode(request.adapter);
@@ -204,9 +188,8 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     onAdapter.screenMode = startMode == smMono
                                ? ushort(smMono)
                                : ushort(startMode | (configuration.screenMode & smFont8x8));
-    const TScratchConfiguration scratch(onAdapter);
-    TPaletteDemoApp::resetStartState();
-    TPaletteDemoApp::useConfigFile(scratch.path);
+    // Handed to the program's own loader as the bytes of its file.
+    TPaletteDemoApp::startWithConfiguration(configurationBytes(onAdapter));
 
     TResourceFile* resources = openOwnResources();
     TPlaces places;
@@ -219,9 +202,6 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     TPaletteDemoApp::useResources(resources);
     TPaletteDemoApp::useCommandLine({"huepal"});
     TPaletteDemoApp::requestPalette(request.palette.value_or(-1));
-    // The generator as a program starts with it (unseeded is seeded with 1), where the help
-    // sample finds its place: the same in every capture of a process.
-    std::srand(1);
 
     auto input = std::make_unique<TScriptedEventSource>();
     TScriptedEventSource& script = *input;
