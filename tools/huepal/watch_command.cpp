@@ -1,6 +1,7 @@
 // huepal watch: the scheme of a file drawn live on the terminal by the framework, drawn again
-// whenever the file changes. Each screen is drawn by huepal render in a process of its own,
-// from a copy of the file in memory; a copy that does not draw keeps the last good one.
+// whenever the file changes. Each screen is drawn as huepal render draws it, in this process on
+// an application of its own, from a copy of the file in memory; a copy that does not draw
+// keeps the last good one.
 #include "colour/palette_names.h"
 #include "framework/core/textutil.h"
 #include "framework/events/event_source.h"
@@ -11,8 +12,8 @@
 #include "framework/terminal/terminal_platform.h"
 #include "tools/huepal/commands.h"
 #include "tools/huepal/input_files.h"
+#include "tools/huepal/screen_capture.h"
 #include "tools/huepal/screen_options.h"
-#include "tools/huepal/screen_process.h"
 #include "tools/huepal/terminal_palette_option.h"
 #include <array>
 #include <cerrno>
@@ -96,6 +97,13 @@ private:
     int fd = -1;
 };
 
+// A screen drawn, or why it was not.
+struct TDrawnScreen {
+    bool drawn = false;
+    TScreenCells screen;
+    std::string error;
+};
+
 // The watched file, the choice shown, and the last good drawing.
 class TWatchSession {
 public:
@@ -107,7 +115,7 @@ public:
         stamp = TFileStamp::of(path);
         try {
             TMemoryCopy candidate(readInput(path));
-            TDrawnScreen drawn = drawInOwnProcess(renderArguments(candidate));
+            TDrawnScreen drawn = draw(candidate);
             if (!drawn.drawn) return fail(drawn.error, candidate);
             good = std::move(candidate);
             return show(std::move(drawn.screen));
@@ -118,7 +126,7 @@ public:
     // Draws the good copy again for a new choice.
     void redraw() {
         if (!good.held()) return;
-        TDrawnScreen drawn = drawInOwnProcess(renderArguments(good));
+        TDrawnScreen drawn = draw(good);
         if (drawn.drawn)
             show(std::move(drawn.screen));
         else
@@ -135,20 +143,28 @@ public:
     bool shownChanged = false;
 
 private:
-    std::vector<std::string> renderArguments(const TMemoryCopy& copy) const {
-        std::vector<std::string> args = {copy.path(),
-                                         "--screen",
-                                         std::string(screenChoices[choice.screen].name),
-                                         "--palette",
-                                         std::to_string(choice.palette),
-                                         "--adapter",
-                                         std::string(adapterName(choice.adapter))};
-        for (const char* option : {"--variant", "--size", "--group", "--item", "--menu", "--focus"})
-            if (auto value = arguments.option(option)) {
-                args.push_back(option);
-                args.push_back(*value);
-            }
-        return args;
+    // What huepal render is given for the choice.
+    TArguments renderArguments(const TMemoryCopy& copy) const {
+        TArguments render;
+        render.files = {copy.path()};
+        render.options = {{"--screen", std::string(screenChoices[choice.screen].name)},
+                          {"--palette", std::to_string(choice.palette)},
+                          {"--adapter", std::string(adapterName(choice.adapter))}};
+        for (const char* option : {"--size", "--group", "--item", "--menu", "--focus"})
+            if (auto value = arguments.option(option)) render.options[option] = *value;
+        return render;
+    }
+    // The screen huepal render would draw from copy, or why it does not draw.
+    TDrawnScreen draw(const TMemoryCopy& copy) const {
+        TDrawnScreen drawn;
+        try {
+            const TArguments render = renderArguments(copy);
+            drawn.screen = captureScreen(screenConfiguration(render), captureRequestOf(render));
+            drawn.drawn = true;
+        } catch (const std::exception& error) {
+            drawn.error = error.what();
+        }
+        return drawn;
     }
     bool show(TScreenCells drawn) {
         screen = std::move(drawn);
