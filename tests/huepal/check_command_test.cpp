@@ -156,11 +156,11 @@ TEST_F(Huepal, ASuggestionIsNeverWorseThanTheColoursFound) {
 
 TEST_F(Huepal, InactiveItemsAndShadowsAreJudgedAtTheirOwnRatio) {
     // Red on LightGray, 3.34: a disabled button, a shadow and a label.
-    save("scheme.CFG", with(with(with(clean(), 0, 44, 0x74), 0, 46, 0x74), 0, 38, 0x74));
+    save("scheme.CFG", with(with(with(clean(), 0, 44, 0x74), 0, 46, 0x74), 0, 37, 0x74));
     EXPECT_EQ(huepal({"check", "scheme.CFG", "--min-ratio", "3"}).out, "");
     const THuepalRun text = huepal({"check", "scheme.CFG", "--min-ratio", "4.5"});
     EXPECT_EQ(text.status, 1);
-    EXPECT_EQ(text.out, "AllColor 38 Gray Dialog Box / Normal label: low contrast, Red on "
+    EXPECT_EQ(text.out, "AllColor 37 Gray Dialog Box / Normal text: low contrast, Red on "
                         "LightGray (74), contrast 3.34; try Black on LightGray (70), contrast "
                         "9.04\n");
     const THuepalRun strict = huepal({"check", "scheme.CFG", "--min-ratio", "4.5", "--strict"});

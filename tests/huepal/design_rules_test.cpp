@@ -25,9 +25,13 @@ TEST_F(Huepal, CheckFlagsAShortcutOnAnotherBackgroundThanItsControl) {
     EXPECT_EQ(run.out, "AllColor 45 Gray Dialog Box / Button shortcut key: shortcut on another "
                        "background, Blue on LightGray (71) in Gray Dialog Box / Normal button, "
                        "Black on Green (20); try Blue on Green (21)\n");
-    // One entry serves the normal and the selected label: matching one of them will do.
+    // One entry serves the normal and the selected label: the state that differs moves.
     save("labels.CFG", with(with(with(clean(), 0, 38, 0x70), 0, 39, 0x1F), 0, 40, 0x74));
-    EXPECT_EQ(huepal({"check", "labels.CFG"}).out, "");
+    EXPECT_EQ(huepal({"check", "labels.CFG"}).out,
+              "AllColor 40 Gray Dialog Box / Label shortcut key: shortcut on another background, "
+              "Red on LightGray (74) in Gray Dialog Box / Selected label, White on Blue (1F); try "
+              "Gray Dialog Box / Selected label DarkGray on LightGray (78), as the letter's entry "
+              "serves other states on its background\n");
     const THuepalRun extended = huepal({"check", "labels.CFG", "--variant", "x"});
     EXPECT_NE(extended.out.find("AllColor 138 Gray Dialog Box / Selected label shortcut key: "
                                 "shortcut on another background, White on Black (0F) in Gray "

@@ -98,17 +98,17 @@ TEST_F(Huepal, FixMendsForEveryTerminalPaletteAtOnce) {
 
 // White on Brown reaches 5.24 at best: at 7 only another background mends it.
 TEST_F(Huepal, FixChangesTheBackgroundOnlyWhereNoForegroundWillDo) {
-    save("scheme.CFG", with(with(clean(), 0, 39, 0x6F), 0, 13, 0x13));
+    save("scheme.CFG", with(with(clean(), 0, 37, 0x6F), 0, 13, 0x13));
     const THuepalRun run = huepal({"fix", "scheme.CFG", "--min-ratio", "7", "-o", "out.CFG"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "AllColor 13 Blue Window / Normal text: Cyan on Blue (13) -> LightCyan on Blue "
               "(1B), contrast 4.64 -> 10.84\n"
-              "AllColor 39 Gray Dialog Box / Selected label: White on Brown (6F) -> "
+              "AllColor 37 Gray Dialog Box / Normal text: White on Brown (6F) -> "
               "White on Red (4F), contrast 5.24 -> 7.75; the background changed, as no "
               "foreground on Brown reaches 7.00\n");
     EXPECT_EQ(readFile(folder / "out.CFG"),
-              configurationBytes(with(with(clean(), 0, 39, 0x4F), 0, 13, 0x1B)));
+              configurationBytes(with(with(clean(), 0, 37, 0x4F), 0, 13, 0x1B)));
     const THuepalRun check = huepal({"check", "scheme.CFG", "--min-ratio", "7"});
     EXPECT_NE(check.out.find("White on Brown (6F), contrast 5.24; no foreground on Brown reaches "
                              "7.00, try White on Red (4F), contrast 7.75"),

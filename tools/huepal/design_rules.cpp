@@ -58,6 +58,28 @@ std::optional<uchar> shortcutOn(uchar around, uchar attr, int shortcut, TAdapter
     return on(backgroundOf(around), attr, shortcut, adapter, settings, around);
 }
 
+// A state moved onto its shortcut letter's background: a foreground that tells it from the
+// letter and from the other states where one does, else one that at least reads.
+std::optional<uchar> stateOn(uchar letter, int state, const std::vector<int>& states,
+                             const TPalette& palette, TAdapter adapter,
+                             const TCheckSettings& settings) {
+    const auto fgOf = [&](uchar attr) {
+        return seen(attr, adapter, Vision::normal, settings.terminal).fg;
+    };
+    std::vector<unsigned> taken = {fgOf(letter)};
+    for (int other : states)
+        if (other != state) taken.push_back(fgOf(entryOf(palette, other)));
+    const uchar attr = entryOf(palette, state);
+    const auto found = foregroundOn(
+        backgroundOf(letter), attr, adapter, requiredRatio(state, settings), settings.visions,
+        suggestionTerminalsOf(settings), [&](uchar candidate) {
+            return sameBackground(candidate, letter, adapter, settings) &&
+                   std::find(taken.begin(), taken.end(), fgOf(candidate)) == taken.end();
+        });
+    if (found) return found->attr;
+    return on(backgroundOf(letter), attr, state, adapter, settings, letter);
+}
+
 TDesignFinding findingOf(TDesignRule rule, short k, int index, int other, TAdapter adapter,
                          uchar attr, uchar otherAttr) {
     TDesignFinding finding;
@@ -77,24 +99,35 @@ void findShortcuts(std::vector<TDesignFinding>& found, short k, const TPalette& 
     std::map<int, std::vector<int>> controlsOf;
     for (const TShortcutPair& pair : shortcutPairs())
         controlsOf[pair.shortcut].push_back(pair.control);
-    // An entry that serves states of different backgrounds (huedemo's labels and buttons,
-    // where huedemox has entries of its own) can match one of them only: it passes when it
-    // does.
+    // Where the letter matches none of its controls, it moves onto the first one's
+    // background. Where one entry serves states of different backgrounds (huedemo draws the
+    // selected label's and button's letter with the normal one's entry; huedemox has entries
+    // of its own), the letter cannot match them all: the state that differs moves onto the
+    // letter's background instead.
     for (const auto& [shortcut, controls] : controlsOf) {
         if (!meantToShowNothing(shortcut).empty()) continue;
         const uchar attr = entryOf(palette, shortcut);
-        if (std::any_of(controls.begin(), controls.end(), [&](int control) {
-                return sameBackground(attr, entryOf(palette, control), adapter, settings);
-            }))
-            continue;
-        const uchar around = entryOf(palette, controls.front());
-        TDesignFinding finding =
-            findingOf(TDesignRule::shortcut, k, shortcut, controls.front(), adapter, attr, around);
-        if (auto mended = shortcutOn(around, attr, shortcut, adapter, settings))
-            finding.mend = {{shortcut, *mended}};
-        else
-            finding.why = "no foreground on the control's background reaches the ratio";
-        found.push_back(finding);
+        const bool matchesOne = std::any_of(controls.begin(), controls.end(), [&](int control) {
+            return sameBackground(attr, entryOf(palette, control), adapter, settings);
+        });
+        for (int control : controls) {
+            const uchar around = entryOf(palette, control);
+            if (sameBackground(attr, around, adapter, settings)) continue;
+            TDesignFinding finding =
+                findingOf(TDesignRule::shortcut, k, shortcut, control, adapter, attr, around);
+            if (!matchesOne) {
+                if (auto mended = shortcutOn(around, attr, shortcut, adapter, settings))
+                    finding.mend = {{shortcut, *mended}};
+                else
+                    finding.why = "no foreground on the control's background reaches the ratio";
+            } else if (auto mended = stateOn(attr, control, controls, palette, adapter, settings)) {
+                finding.mend = {{control, *mended}};
+            } else {
+                finding.why = "no foreground on the letter's background reaches the ratio";
+            }
+            found.push_back(finding);
+            if (!matchesOne) break; // the letter's move settles its other controls
+        }
     }
 }
 
@@ -173,6 +206,10 @@ std::string distanceText(double distance) {
 
 std::string mendText(const TDesignFinding& finding, const TEntryNames& names) {
     if (finding.mend.empty()) return "; cannot be mended: " + finding.why;
+    if (finding.mend[0].first != finding.index)
+        return "; try " + names[size_t(finding.mend[0].first)] + " " +
+               describeColours(finding.mend[0].second) +
+               ", as the letter's entry serves other states on its background";
     std::string text = "; try " + describeColours(finding.mend[0].second);
     for (size_t k = 1; k < finding.mend.size(); ++k)
         text += std::string(k == 1 ? ", with " : ", ") + names[size_t(finding.mend[k].first)] +

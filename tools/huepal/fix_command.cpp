@@ -66,7 +66,11 @@ struct TMends {
 // Why the design finding's mend moves entry index.
 std::string becauseOf(const TDesignFinding& finding, int index, const TEntryNames& names) {
     const std::string other = describeEntry(finding.palette, finding.other, names);
-    if (finding.rule == TDesignRule::shortcut) return "onto the background of " + other;
+    if (finding.rule == TDesignRule::shortcut && index == finding.index)
+        return "onto the background of " + other;
+    if (finding.rule == TDesignRule::shortcut)
+        return "moves with " + describeEntry(finding.palette, finding.index, names) +
+               " onto its background";
     if (index == finding.index)
         return "as it merged with " + other + " under " + std::string(visionName(finding.vision));
     return "moves with " + describeEntry(finding.palette, finding.index, names);
