@@ -1,6 +1,8 @@
 // Colour editing: the framework's colour dialog, read fresh from the resource
-// file, edits a copy of the palette in effect; accepted, the copy replaces it
-// and the screen is drawn again.
+// file, edits a copy of the palette in effect, with the entry being edited read out
+// on the status line's row; accepted, the copy replaces it and the screen is drawn
+// again.
+#include "app/colour_readout.h"
 #include "app/demo_state.h"
 #include "app/palette_demo_app.h"
 #include "framework/dialogs/colordialog.h"
@@ -36,7 +38,17 @@ void TPaletteDemoApp::editColors(int entry) {
     openOn(*dialog, entry);
     TPalette& inEffect = getPalette();
     dialog->setData(&inEffect);
-    if (deskTop->execView(dialog) != cmCancel && dialog->pal != nullptr) {
+    TRect row = getExtent();
+    row.a.y = row.b.y - 1;
+    readout = new TColourReadout(
+        row, *dialog,
+        reportedEntryNames(entryNamesOf(dialog->groups ? dialog->groups->groups : nullptr)),
+        appPalette);
+    insert(readout);
+    const ushort ended = deskTop->execView(dialog);
+    destroy(readout);
+    readout = nullptr;
+    if (ended != cmCancel && dialog->pal != nullptr) {
         // Assigned in place: the same palette object keeps serving getPalette.
         inEffect = *dialog->pal;
         setScreenMode(TScreen::screenMode);

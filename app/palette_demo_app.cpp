@@ -1,4 +1,5 @@
 #include "app/palette_demo_app.h"
+#include "app/colour_readout.h"
 #include "app/demo_state.h"
 #include "app/dos_shell.h"
 #include "app/resource_opening.h"
@@ -60,7 +61,6 @@ TPaletteDemoApp::TPaletteDemoApp()
 void TPaletteDemoApp::handleEvent(TEvent& event) {
     TApplication::handleEvent(event);
     if (event.what == evCommand && carryOut(event.message.command)) clearEvent(event);
-
 }
 
 // F8 is taken here, before any view sees it, so that the inspector starts whatever runs:
@@ -76,6 +76,7 @@ void TPaletteDemoApp::getEvent(TEvent& event) {
 void TPaletteDemoApp::idle() {
     TApplication::idle();
     updateWindowCommands();
+    if (readout) readout->update();
     if (!deskTop->current && !menuBar->getState(sfSelected) && !inspecting) {
         TEvent activateMenu = commandEvent(cmMenu);
         putEvent(activateMenu);

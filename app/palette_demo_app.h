@@ -12,6 +12,7 @@ class TDialog;
 class TMenuBar;
 class TStatusLine;
 class TWindow;
+class TColourReadout;
 struct TEvent;
 struct TConfigurationRead;
 
@@ -123,5 +124,6 @@ private:
     // Built as the chosen variant starts with them and changed in place afterwards (colour editing,
     // configuration loading), so that getPalette's references stay valid for the whole run.
     mutable TApplicationPalettes palettes = builtInApplicationPalettes();
-    bool inspecting = false; // the inspector runs: the menu bar is not to be activated
+    bool inspecting = false;           // the inspector runs: the menu bar is not to be activated
+    TColourReadout* readout = nullptr; // while the colour dialog runs
 };

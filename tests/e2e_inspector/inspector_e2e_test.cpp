@@ -85,6 +85,20 @@ bool lastRowSays(TmuxSession& s, const std::string& words) {
     return s.waitFor([&](const TmuxScreen& screen) { return screen.row(24).find(words) == 1; });
 }
 
+// A cell of the desktop that the sample window (placed at random) and its shadow leave
+// bare: its pattern among eight neighbours that look the same.
+std::pair<int, int> bareDesktopCell(const TmuxScreen& s) {
+    for (auto [x, y] : {std::pair{2, 3}, {70, 3}, {2, 20}, {70, 20}, {40, 2}}) {
+        bool bare = s.cell(x, y).text == "░";
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                bare = bare && looks(s.cell(x + dx, y + dy)) == looks(s.cell(x, y));
+        if (bare) return {x, y};
+    }
+    ADD_FAILURE() << "no bare desktop\n" << s.dump();
+    return {2, 3};
+}
+
 class Inspector : public testing::TestWithParam<TInspectorCase> {};
 
 TEST_P(Inspector, NamesTheMarkedCellsEntryAndLeavesTheScreenAsItWas) {
@@ -95,23 +109,29 @@ TEST_P(Inspector, NamesTheMarkedCellsEntryAndLeavesTheScreenAsItWas) {
     run->sendKeys({"F2"}); // a window, so that the desktop is not all there is
     ASSERT_TRUE(run->waitForText("Blue Window")) << run->capture().dump();
     const TmuxScreen before = run->capture();
+    // The marker starts in the middle of the screen, on whatever lies there.
+    const auto inspecting = [&](const TmuxScreen& s) {
+        return s.row(24).find(palette) == 1 || s.row(24).find("no palette entry") == 1;
+    };
 
     run->sendKeys({"F8"});
-    ASSERT_TRUE(run->waitFor([&](const TmuxScreen& s) { return s.row(24).find(palette) == 1; }))
-        << run->capture().dump();
-    run->click(2, 3);
+    ASSERT_TRUE(run->waitFor(inspecting)) << run->capture().dump();
+    const auto [x, y] = bareDesktopCell(before);
+    run->click(x, y);
     ASSERT_TRUE(lastRowSays(*run, palette + " 1 Desktop / Background: ")) << run->capture().dump();
     const TmuxScreen marked = run->capture();
-    EXPECT_NE(looks(marked.cell(2, 3)), looks(before.cell(2, 3))) << "the marker shows";
-    EXPECT_EQ(looks(marked.cell(3, 3)), looks(before.cell(3, 3)));
-    EXPECT_EQ(marked.text(2, 3, 1), before.text(2, 3, 1)) << "the marker keeps the character";
+    EXPECT_NE(looks(marked.cell(x, y)), looks(before.cell(x, y))) << "the marker shows";
+    EXPECT_EQ(looks(marked.cell(x + 1, y)), looks(before.cell(x + 1, y)));
+    EXPECT_EQ(marked.text(x, y, 1), before.text(x, y, 1)) << "the marker keeps the character";
 
-    // Up to the menu bar, right onto the D of Demo: its shortcut letter.
-    run->sendKeys({"Up", "Up", "Up", "Right", "Right", "Right"});
+    // Up to the menu bar, across onto the D of Demo: its shortcut letter.
+    std::vector<std::string> keys(size_t(y), "Up");
+    keys.insert(keys.end(), size_t(std::abs(x - 5)), x > 5 ? "Left" : "Right");
+    run->sendKeys(keys);
     ASSERT_TRUE(lastRowSays(*run, palette + " 4 Menus / Shortcut key: ")) << run->capture().dump();
     const TmuxScreen onMenu = run->capture();
     EXPECT_NE(looks(onMenu.cell(5, 0)), looks(before.cell(5, 0)));
-    EXPECT_EQ(looks(onMenu.cell(2, 3)), looks(before.cell(2, 3))) << "the old mark is gone";
+    EXPECT_EQ(looks(onMenu.cell(x, y)), looks(before.cell(x, y))) << "the old mark is gone";
 
     run->sendKeys({"Escape"});
     EXPECT_TRUE(run->waitFor([&](const TmuxScreen& s) { return sameScreen(s, before); }))
@@ -119,7 +139,7 @@ TEST_P(Inspector, NamesTheMarkedCellsEntryAndLeavesTheScreenAsItWas) {
 
     // F8 ends it too; the status line's own cells get named as well.
     run->sendKeys({"F8"});
-    ASSERT_TRUE(run->waitFor([&](const TmuxScreen& s) { return s.row(24).find(palette) == 1; }));
+    ASSERT_TRUE(run->waitFor(inspecting)) << run->capture().dump();
     run->click(40, 24);
     ASSERT_TRUE(run->waitFor([&](const TmuxScreen& s) {
         return s.row(0).find(palette + " 2 Menus / Normal text: ") == 1;
