@@ -3,6 +3,7 @@
 // the entry, Enter opens the colour dialog on it and Esc or F8 leave the screen as it was.
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/e2e_inspector/deliverable_run.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,45 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct TInspectorCase {
-    const char* program;
-    const char* path;
-    const char* adapter;
-    const char* palette; // the palette the adapter starts with
-};
-void PrintTo(const TInspectorCase& c, std::ostream* os) {
-    *os << c.program << " on " << c.adapter;
-}
-
-// A copy of the deliverable in a folder of its own (no configuration file of another run).
-class ProgramRun {
-public:
-    explicit ProgramRun(const TInspectorCase& c) {
-        char pattern[] = "/tmp/huedemo-inspector-XXXXXX";
-        folder = mkdtemp(pattern);
-        const fs::path program(c.path);
-        fs::copy_file(program, folder / c.program);
-        fs::copy_file(program.parent_path() / (std::string(c.program) + ".RSC"),
-                      folder / (std::string(c.program) + ".RSC"));
-        session = std::make_unique<TmuxSession>(std::string("./") + c.program,
-                                                TmuxOptions()
-                                                    .size(80, 25)
-                                                    .env("HUEDEMO_ADAPTER", c.adapter)
-                                                    .workingDirectory(folder.string()));
-    }
-    ~ProgramRun() {
-        session.reset();
-        fs::remove_all(folder);
-    }
-    TmuxSession& operator*() { return *session; }
-    TmuxSession* operator->() { return session.get(); }
-
-    fs::path folder;
-    std::unique_ptr<TmuxSession> session;
-};
 
 // What a cell shows, blanks by their background alone.
 auto looks(const TmuxCell& c) {
@@ -99,12 +61,12 @@ std::pair<int, int> bareDesktopCell(const TmuxScreen& s) {
     return {2, 3};
 }
 
-class Inspector : public testing::TestWithParam<TInspectorCase> {};
+class Inspector : public testing::TestWithParam<TDeliverableCase> {};
 
 TEST_P(Inspector, NamesTheMarkedCellsEntryAndLeavesTheScreenAsItWas) {
-    const TInspectorCase& c = GetParam();
+    const TDeliverableCase& c = GetParam();
     const std::string palette = c.palette;
-    ProgramRun run(c);
+    TDeliverableRun run(c);
     ASSERT_TRUE(closeAboutBox(*run)) << run->capture().dump();
     run->sendKeys({"F2"}); // a window, so that the desktop is not all there is
     ASSERT_TRUE(run->waitForText("Blue Window")) << run->capture().dump();
@@ -150,8 +112,8 @@ TEST_P(Inspector, NamesTheMarkedCellsEntryAndLeavesTheScreenAsItWas) {
 }
 
 TEST_P(Inspector, EnterOpensTheColourDialogOnTheMarkedEntry) {
-    const TInspectorCase& c = GetParam();
-    ProgramRun run(c);
+    const TDeliverableCase& c = GetParam();
+    TDeliverableRun run(c);
     ASSERT_TRUE(closeAboutBox(*run)) << run->capture().dump();
     run->sendKeys({"F8"});
     run->click(5, 0); // the D of Demo
@@ -188,12 +150,7 @@ TEST_P(Inspector, EnterOpensTheColourDialogOnTheMarkedEntry) {
     })) << run->capture().dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deliverables, Inspector,
-    testing::Values(TInspectorCase{"huedemo", HUEDEMO_PATH, "color", "AllColor"},
-                    TInspectorCase{"huedemo", HUEDEMO_PATH, "mono", "AllMonochrome"},
-                    TInspectorCase{"huedemox", HUEDEMOX_PATH, "color", "AllColor"},
-                    TInspectorCase{"huedemox", HUEDEMOX_PATH, "mono", "AllMonochrome"}),
-    [](const auto& info) { return std::string(info.param.program) + "On" + info.param.adapter; });
+INSTANTIATE_TEST_SUITE_P(Deliverables, Inspector, testing::ValuesIn(deliverableCases),
+                         deliverableCaseName);
 
 } // namespace
