@@ -23,16 +23,6 @@ int background(uchar attr) {
     return ((attr >> 4) & 0x07) | ((attr & 0x80) ? 8 : 0);
 }
 
-// The squared distance of two RGB colours (0xRRGGBB).
-int rgbDistance(unsigned a, unsigned b) {
-    int sum = 0;
-    for (int shift : {16, 8, 0}) {
-        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
-        sum += d * d;
-    }
-    return sum;
-}
-
 void addColour(TSgrParameters& p, unsigned selector, int pc, TColorStyle style,
                const TRgbColours& rgb) {
     if (style == TColorStyle::trueColor)
@@ -131,6 +121,15 @@ void TSgrParameters::addIndexed(unsigned selector, unsigned index) {
 void TSgrParameters::end() {
     if (count > 0) out += 'm';
     count = 0;
+}
+
+int rgbDistance(unsigned a, unsigned b) {
+    int sum = 0;
+    for (int shift : {16, 8, 0}) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
 }
 
 unsigned nearest256Colour(unsigned rgb) {

@@ -65,6 +65,9 @@ private:
     int count = 0; // parameters of the sequence begun
 };
 
+// The squared distance of two RGB colours (0xRRGGBB), by which the nearest colour is chosen.
+int rgbDistance(unsigned a, unsigned b);
+
 // The colour of xterm's 256 (16-231 its 6x6x6 cube, 232-255 its grey ramp) nearest rgb
 // (0xRRGGBB), for a terminal of 256 colours without 24-bit ones.
 unsigned nearest256Colour(unsigned rgb);

@@ -182,6 +182,22 @@ TEST_F(HuepalWatch, OnA24BitTerminalAVisionIsSentInItsOwnColours) {
     EXPECT_GT(compared, 1000);
 }
 
+// --terminal-palette: a 24-bit terminal is sent the terminal palette's colours (xterm's gray90
+// for the menu bar's LightGray), then the vision's of them.
+TEST_F(HuepalWatch, ATerminalPaletteIsSentWhereColoursGoByRgb) {
+    start("--terminal-palette xterm", TmuxOptions().env("COLORTERM", "truecolor"));
+    auto menuBarIs = [&](unsigned rgb) {
+        return session->waitFor(
+            [&](const TmuxScreen& s) { return s.cell(0, 0).bg == TmuxColor::fromRgb(int(rgb)); });
+    };
+    EXPECT_TRUE(menuBarIs(0xE5E5E5)) << toString(session->capture().cell(0, 0).bg);
+    session->sendKeys({"F5", "F5"});
+    EXPECT_TRUE(menuBarIs(seenAs(Vision::deuteranopia, 0xE5E5E5)))
+        << "the vision after the terminal palette: " << toString(session->capture().cell(0, 0).bg);
+    session->sendKeys({"q"});
+    EXPECT_TRUE(session->waitForText("status=0")) << session->capture().dump();
+}
+
 TEST_F(HuepalWatch, EveryEndGivesTheTerminalBack) {
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);

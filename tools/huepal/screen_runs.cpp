@@ -6,12 +6,7 @@
 #include <cstdio>
 
 int colourDistance(unsigned a, unsigned b) {
-    int sum = 0;
-    for (int shift : {16, 8, 0}) {
-        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
-        sum += d * d;
-    }
-    return sum;
+    return rgbDistance(a, b);
 }
 
 int nearestPcColour(unsigned rgb) {
