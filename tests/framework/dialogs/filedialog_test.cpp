@@ -228,7 +228,10 @@ TEST_F(FileDialogTest, ANameThatCannotNameAFileIsRefusedWithAMessage) {
         {"sub/" + std::string(300, 'n') + "/x", "File name too long."},
         {std::string(4000, 'n'), "File name too long."},
     };
-    for (const auto& [typed, message] : cases) {
+    for (const auto& [typedName, shownMessage] : cases) {
+        // clang 14 cannot capture a structured binding in a lambda.
+        const std::string& typed = typedName;
+        const std::string& message = shownMessage;
         make();
         thenAtIdle([&] {
             term.key(kbCtrlY);
