@@ -49,6 +49,27 @@ struct ScratchDir {
     std::string file(const char* name) const { return (path / name).string(); }
 };
 
+// A test's tmux server lives in the run's own folder, never in the machine's tmux folder under
+// /tmp, and its socket goes with it.
+TEST(TmuxServers, LiveInAFolderOfTheRunAndLeaveNothing) {
+    fs::path socket;
+    {
+        TmuxSession session("echo ready; read x");
+        ASSERT_TRUE(session.waitForText("ready"));
+        socket = session.socketPath();
+        EXPECT_TRUE(fs::exists(socket)) << socket;
+        const char* folder = std::getenv("TMUX_TMPDIR");
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(socket.string().rfind(folder, 0), 0u) << socket;
+        if (const char* build = std::getenv("HUEDEMO_BUILD_DIR")) {
+            EXPECT_EQ(socket.string().rfind(build, 0), 0u) << "in the build folder of the run";
+        }
+        session.paste("x\n");
+    }
+    EXPECT_FALSE(fs::exists(socket)) << "the socket is gone with its server";
+    EXPECT_TRUE(fs::is_empty(socket.parent_path())) << "nor a pasted file left";
+}
+
 // The demo run by a shell that records the terminal modes before and after it.
 std::string recordedRun(const ScratchDir& dir) {
     return "echo output-before-the-demo; stty -g > " + dir.file("before") + "; " + demo +

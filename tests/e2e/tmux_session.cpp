@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -15,7 +17,42 @@
 namespace {
 constexpr std::chrono::milliseconds pollInterval{20};
 
+// The folder of this test process's tmux servers (TMUX_TMPDIR): in the build folder of the run
+// (HUEDEMO_BUILD_DIR), else in /tmp, and removed with every socket in it when the process
+// ends. tmux leaves a server's socket behind when the server ends: in the machine's own tmux
+// folder they would pile up run after run.
+class TTmuxFolder {
+public:
+    TTmuxFolder() {
+        const char* build = std::getenv("HUEDEMO_BUILD_DIR");
+        std::filesystem::path parent = build && *build ? std::filesystem::path(build) / "tmux-run"
+                                                       : std::filesystem::path("/tmp");
+        std::filesystem::create_directories(parent);
+        std::string pattern = (parent / "huedemo-tmux-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no folder for tmux's sockets");
+        folder = pattern;
+        setenv("TMUX_TMPDIR", folder.c_str(), 1);
+    }
+    ~TTmuxFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+    TTmuxFolder(const TTmuxFolder&) = delete;
+    TTmuxFolder& operator=(const TTmuxFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder; }
+
+private:
+    std::filesystem::path folder;
+};
+
+const TTmuxFolder& tmuxFolder() {
+    static const TTmuxFolder folder;
+    return folder;
+}
+
 std::string uniqueSocketName() {
+    tmuxFolder();
     static std::atomic<int> counter{0};
     return "huedemo-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
 }
@@ -267,6 +304,12 @@ TmuxSession::TmuxSession(const std::string& command, TmuxOptions options)
 TmuxSession::~TmuxSession() {
     int status = 0;
     tmux({"kill-server"}, &status);
+    std::error_code error;
+    std::filesystem::remove(socketPath(), error);
+}
+
+std::filesystem::path TmuxSession::socketPath() const {
+    return tmuxFolder().path() / ("tmux-" + std::to_string(geteuid())) / socket;
 }
 
 std::string TmuxSession::tmux(const std::vector<std::string>& args, int* status) {
@@ -294,7 +337,8 @@ void TmuxSession::sendBytes(std::string_view bytes) {
 }
 
 void TmuxSession::paste(std::string_view bytes) {
-    char path[] = "/tmp/huedemo-paste-XXXXXX";
+    std::string pathText = (tmuxFolder().path() / "paste-XXXXXX").string();
+    char* path = pathText.data();
     int fd = mkstemp(path);
     if (fd < 0) throw std::runtime_error("no file for the paste");
     for (size_t done = 0; done < bytes.size();) {

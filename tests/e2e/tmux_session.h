@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 // End-to-end harness: runs a program in a detached tmux session of its own (its own server,
 // `tmux -L`), types at it, and reads its screen back with colours.
 //
@@ -153,6 +154,9 @@ public:
     std::string tmux(const std::vector<std::string>& args, int* status = nullptr);
 
     const std::string& socketName() const { return socket; }
+    // The server's socket: in the test process's own tmux folder (TMUX_TMPDIR), never in the
+    // machine's.
+    std::filesystem::path socketPath() const;
 
 private:
     std::string socket;
