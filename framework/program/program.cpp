@@ -24,7 +24,7 @@ TRect TProgram::takeScreen() {
 
 TProgram::TProgram()
     : TProgInit(&TProgram::initStatusLine, &TProgram::initMenuBar, &TProgram::initDeskTop),
-      TGroup(takeScreen()) {
+      TGroup(takeScreen()), context(TRunContext::inCharge()) {
     application = this;
     root = this;
     TProgram::initScreen();
@@ -38,6 +38,7 @@ TProgram::TProgram()
 }
 
 TProgram::~TProgram() {
+    TInCharge inCharge(context);
     if (last) TProgram::shutDown();
     if (application == this) application = nullptr;
     if (root == this) root = nullptr;
@@ -230,5 +231,6 @@ void TProgram::run() {
         throw std::logic_error("TProgram::run: no display is installed; call "
                                "installTerminalPlatform() before the application is built (or "
                                "TScreen::install with a display and event source of your own)");
+    TInCharge inCharge(context);
     execute();
 }

@@ -28,7 +28,8 @@ protected:
 };
 
 // The topmost group: owns the screen, the event loop, the desktop, the menu bar and the
-// status line. Construction takes the display over; shutDown gives it back.
+// status line, all in the context in charge when it is made (its application). Construction
+// takes the display over; shutDown gives it back.
 class TProgram : public TGroup, public virtual TProgInit {
 public:
     TProgram();
@@ -51,9 +52,12 @@ public:
     virtual void initScreen();
     // Called by validView when memory is short; does nothing by default.
     virtual void outOfMemory();
-    // Runs the program modally until cmQuit. Throws std::logic_error, naming
-    // installTerminalPlatform(), when no display is installed.
+    // Runs the program modally until cmQuit, with its own context in charge. Throws
+    // std::logic_error, naming installTerminalPlatform(), when no display is installed.
     virtual void run();
+    // The context the program was made in, which holds its state: put it in charge
+    // (TInCharge) to work on this program while another one is in charge.
+    TRunContext& runContext() const { return context; }
     // Sets the video mode, reinitialises the screen, fits the application to it and redraws.
     void setScreenMode(ushort mode);
     // Runs dialog modally on the desktop with data (may be null) set before and read back
@@ -86,6 +90,7 @@ public:
         memoryReserveExhausted{};
 
 private:
+    TRunContext& context;
     static TRect takeScreen();
     bool nextInput(TEvent& event);
     void fitToScreen();
