@@ -72,6 +72,8 @@ const TCommand renderCommand = {
     "               --item NAME (default the first), the group list focused (--focus items:\n"
     "               the item list)\n"
     "  menus        a menu opened, --menu TITLE (default Demo; the first menu is \"system\")\n"
+    "  blue-window  the blue sample window focused, tiled beside the help sample\n"
+    "               (gray-window, cyan-window likewise)\n"
     "\n"
     "  --palette N   the palette in effect: 0-3 or its name, as the /M switch chooses it\n"
     "  --adapter A   the display adapter the program finds, as HUEDEMO_ADAPTER forces it:\n"

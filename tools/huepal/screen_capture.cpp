@@ -156,6 +156,17 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
             input.key(kbEsc);
         });
         break;
+    case TScreenName::blueWindow:
+    case TScreenName::grayWindow:
+    case TScreenName::cyanWindow:
+        // One sample window focused beside the help sample: Tile places both.
+        thenCommands({cmHelpWindow,
+                      request.screen == TScreenName::blueWindow   ? cmBlueWindow
+                      : request.screen == TScreenName::grayWindow ? cmGrayWindow
+                                                                  : cmCyanWindow,
+                      cmTile});
+        input.steps.push_back(capture);
+        break;
     case TScreenName::menus:
         // Without a window the menu bar is active, its first title marked.
         input.steps.push_back(leaveAbout);

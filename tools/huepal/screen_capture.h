@@ -18,7 +18,10 @@ enum class TScreenName {
     blueDialog,
     cyanDialog,
     colors,
-    menus
+    menus,
+    blueWindow,
+    grayWindow,
+    cyanWindow
 };
 
 struct TCaptureRequest {

@@ -13,7 +13,7 @@ struct TScreenChoice {
     std::string_view name;
     TScreenName screen;
 };
-inline constexpr std::array<TScreenChoice, 8> screenChoices = {{
+inline constexpr std::array<TScreenChoice, 11> screenChoices = {{
     {"about", TScreenName::about},
     {"windows", TScreenName::windows},
     {"dialogs", TScreenName::dialogs},
@@ -22,6 +22,9 @@ inline constexpr std::array<TScreenChoice, 8> screenChoices = {{
     {"cyan-dialog", TScreenName::cyanDialog},
     {"colors", TScreenName::colors},
     {"menus", TScreenName::menus},
+    {"blue-window", TScreenName::blueWindow},
+    {"gray-window", TScreenName::grayWindow},
+    {"cyan-window", TScreenName::cyanWindow},
 }};
 std::string_view screenName(TScreenName screen);
 
