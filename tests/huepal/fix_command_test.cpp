@@ -116,6 +116,24 @@ TEST_F(Huepal, FixChangesTheBackgroundOnlyWhereNoForegroundWillDo) {
         << "check suggests what fix writes";
 }
 
+// Under a terminal that shows every colour as the same grey nothing reads: each finding is
+// listed as such, the scheme is written unchanged and the status says it still fails.
+TEST_F(Huepal, FixSaysWhatCannotBeMendedAndEndsWithOne) {
+    std::string grey;
+    for (int colour = 0; colour < 16; ++colour)
+        grey += "#808080\n";
+    writeFile(folder / "grey.pal", grey);
+    ASSERT_EQ(huepal({"dump", "-o", "shipped.txt"}).status, 0);
+    ASSERT_EQ(huepal({"build", "shipped.txt", "-o", "shipped.CFG"}).status, 0);
+    const THuepalRun run =
+        huepal({"fix", "shipped.CFG", "--terminal-palette", "grey.pal", "-o", "out.CFG"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    for (const std::string& line : linesOf(run.out))
+        EXPECT_NE(line.find("cannot be mended"), std::string::npos) << line;
+    EXPECT_EQ(readFile(folder / "out.CFG"), readFile(folder / "shipped.CFG"));
+}
+
 TEST_F(Huepal, FixDryRunJsonAndTheTextForm) {
     ASSERT_EQ(huepal({"dump", "-o", "scheme.txt"}).status, 0);
     const std::string text = readFile(folder / "scheme.txt");
