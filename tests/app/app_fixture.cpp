@@ -1,5 +1,6 @@
 #include "tests/app/app_fixture.h"
 #include "app/resource_opening.h"
+#include "colour/variant.h"
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
@@ -24,23 +25,19 @@ void TRecordingDisplay::release(bool clear) {
 }
 
 void AppTest::setUpTerminal(int width, int height, ushort mode) {
+    // A fresh application for the test, in the variant of the one before: the state a
+    // program starts with. Set up again, the terminal changes and the application stays.
+    if (!context) {
+        const TVariant variant = chosenVariant();
+        context = std::make_unique<TRunContext>();
+        inCharge = std::make_unique<TInCharge>(*context);
+        chooseVariant(variant);
+    }
     auto d = std::make_unique<TRecordingDisplay>(width, height, mode);
     auto e = std::make_unique<TScriptedEventSource>();
     display = d.get();
     events = e.get();
     TScreen::install(std::move(d), std::move(e));
-
-    TCommandSet initial;
-    initial.enableAll();
-    for (int command : {cmZoom, cmClose, cmResize, cmNext, cmPrev})
-        initial.disableCmd(command);
-    TView::curCommandSet = initial;
-    TView::commandSetChanged = False;
-    TProgram::pending->what = evNothing;
-    TProgram::memoryReserveExhausted = False;
-    TProgram::appPalette = 0;
-    TPaletteDemoApp::resetStartState();
-    TScreen::clearOnSuspend = True;
 
     TPaletteDemoApp::useResources(openUsableResourceFile(deliverableResourceFile().c_str()));
     ASSERT_NE(TPaletteDemoApp::resources(), nullptr)
@@ -53,6 +50,8 @@ void AppTest::TearDown() {
     TPaletteDemoApp::useResources(nullptr);
     TScreen::suspend();
     TScreen::uninstall();
+    inCharge.reset();
+    context.reset();
 }
 
 void AppTest::start(std::vector<std::string> arguments) {

@@ -1,10 +1,12 @@
 #pragma once
 #include "app/palette_demo_app.h"
+#include "framework/core/run_context.h"
 #include "framework/events/scripted_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/screen/user_screen.h"
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,9 @@ protected:
     static uchar attrAt(int x, int y);
     int windowCount() const;
 
+    // The application's context, fresh for each test.
+    std::unique_ptr<TRunContext> context;
+    std::unique_ptr<TInCharge> inCharge;
     TPaletteDemoApp* app = nullptr;
     TScriptedEventSource* events = nullptr;
     TRecordingDisplay* display = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's application object on the memory screen, with the deliverable's own resource
-// file as the build step wrote it, and the palette state of a fresh start.
+// The program's application object on the memory screen of a fresh application, with the
+// deliverable's own resource file as the build step wrote it.
 #include "app/palette_demo_app.h"
 #include "framework/program/desktop.h"
 #include "framework/screen/screen.h"
@@ -22,7 +22,6 @@ public:
                      std::unique_ptr<TMemoryEventSource> source = nullptr)
         : term(width, height, mode, std::move(source)) {
         TPaletteDemoApp::requestPalette(request);
-        TProgram::appPalette = 0;
         TPaletteDemoApp::useResources(
             new TResourceFile(new ifpstream(deliverableResourceFile().c_str())));
         app = std::make_unique<TPaletteDemoApp>();
@@ -34,8 +33,6 @@ public:
     ~DemoApp() {
         app.reset();
         TPaletteDemoApp::useResources(nullptr);
-        TPaletteDemoApp::requestPalette(-1);
-        TProgram::appPalette = 0;
     }
     DemoApp(const DemoApp&) = delete;
     DemoApp& operator=(const DemoApp&) = delete;

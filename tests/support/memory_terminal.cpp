@@ -3,6 +3,7 @@
 
 MemoryTerminal::MemoryTerminal(int width, int height, ushort mode,
                                std::unique_ptr<TMemoryEventSource> source) {
+    if (carryOver) carryOver(before);
     auto d = std::make_unique<TMemoryDisplay>(width, height, mode);
     auto e = source ? std::move(source) : std::make_unique<TMemoryEventSource>();
     display = d.get();
@@ -10,15 +11,6 @@ MemoryTerminal::MemoryTerminal(int width, int height, ushort mode,
     TScreen::install(std::move(d), std::move(e));
     TScreen::resume();
     TScreen::setVideoMode(mode);
-
-    TCommandSet initial;
-    initial.enableAll();
-    for (int cmd : {cmZoom, cmClose, cmResize, cmNext, cmPrev})
-        initial.disableCmd(cmd);
-    TView::curCommandSet = initial;
-    TView::commandSetChanged = False;
-    TProgram::pending->what = evNothing;
-    TProgram::memoryReserveExhausted = False;
 }
 
 MemoryTerminal::~MemoryTerminal() {

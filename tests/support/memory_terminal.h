@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/run_context.h"
 #include "framework/events/memory_event_source.h"
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
@@ -8,11 +9,17 @@
 
 class TProgram;
 
-// The memory backend for a test: installs a TMemoryDisplay and a TMemoryEventSource of the
-// given size and start-up mode, takes the screen in that mode, and resets the framework's
-// command set and pending event. Construct it before the program; destroy the program first.
+// The memory backend for a test, on a fresh application: puts a context of its own in charge
+// (the framework's state as a program starts with it), installs a TMemoryDisplay and a
+// TMemoryEventSource of the given size and start-up mode there and takes the screen in that
+// mode. Construct it before the program; destroy the program first.
 class MemoryTerminal {
 public:
+    // Run in each fresh context before anything else, with the context in charge before:
+    // the program's tests carry its variant over (tests/support/variant_main.cpp); nothing
+    // for the framework's.
+    static inline void (*carryOver)(TRunContext& before) = nullptr;
+
     // source: an event source of the test's own (for instance one that counts waits).
     explicit MemoryTerminal(int width = 80, int height = 25, ushort mode = smCO80,
                             std::unique_ptr<TMemoryEventSource> source = nullptr);
@@ -48,6 +55,10 @@ public:
     void run(TProgram& program);
 
 private:
+    TRunContext& before = TRunContext::inCharge();
+    TRunContext context;
+    TInCharge inCharge{context};
+
     void mouse(ushort what, int x, int y, uchar buttons, ushort flags, uchar wheel = 0,
                ushort shift = 0);
 

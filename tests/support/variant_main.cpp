@@ -1,6 +1,7 @@
 // The main of the tests that run the program: GoogleTest's own flags, then --variant=x to run
 // every test as huedemox; without it they run as huedemo.
 #include "colour/variant.h"
+#include "tests/support/memory_terminal.h"
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -17,5 +18,14 @@ int main(int argc, char** argv) {
         }
     }
     chooseVariant(variant);
+    // A fresh application of a test runs as the one before it.
+    MemoryTerminal::carryOver = [](TRunContext& before) {
+        TVariant variant;
+        {
+            TInCharge inCharge(before);
+            variant = chosenVariant();
+        }
+        chooseVariant(variant);
+    };
     return RUN_ALL_TESTS();
 }

@@ -35,8 +35,8 @@ private:
 };
 
 TEST(MapColorReplacement, EveryViewDrawsThroughTheProgramsMapColor) {
-    const MappingInUse mapping;
     MemoryTerminal term{60, 20, smMono}; // no shadows: every cell is a view's colour
+    const MappingInUse mapping;
     auto app = std::make_unique<TApplication>();
     auto* w = new TWindow(TRect(1, 1, 30, 10), "Window", 1);
     TScrollBar* bar = w->standardScrollBar(sbVertical | sbHandleKeyboard);
