@@ -27,6 +27,7 @@ TEST(RunWithoutDisplay, StopsAtOnceNamingInstallTerminalPlatform) {
     app = std::make_unique<TApplication>();
     term.input().push(commandEvent(cmQuit));
     EXPECT_NO_THROW(app->run());
+    app.reset(); // before the terminal's application it lives in
 }
 
 } // namespace
