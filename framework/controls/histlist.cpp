@@ -3,28 +3,24 @@
 #include <deque>
 #include <string>
 
-ushort historySize = 1024;
-
 namespace {
 // The id byte, the length byte and the terminator of each entry.
 constexpr std::size_t entryOverhead = 3;
 
-struct HistoryEntry {
-    uchar id;
-    std::string text;
-    std::size_t cost() const { return text.size() + entryOverhead; }
-};
+using HistoryEntry = THistoryStore::Entry;
 
-// All lists in one sequence, the most recent entry first.
+std::size_t costOf(const HistoryEntry& entry) {
+    return entry.text.size() + entryOverhead;
+}
+
 std::deque<HistoryEntry>& store() {
-    static std::deque<HistoryEntry> entries;
-    return entries;
+    return TRunContext::current<THistoryStore>().entries;
 }
 
 std::size_t used() {
     std::size_t total = 0;
     for (const HistoryEntry& e : store())
-        total += e.cost();
+        total += costOf(e);
     return total;
 }
 } // namespace
@@ -34,10 +30,10 @@ void historyAdd(uchar id, const char* str) {
     auto& entries = store();
     std::erase_if(entries, [&](const HistoryEntry& e) { return e.id == id && e.text == str; });
     HistoryEntry entry{id, str};
-    if (entry.cost() > historySize) return;
+    if (costOf(entry) > historySize) return;
     std::size_t total = used();
-    while (total + entry.cost() > historySize) {
-        total -= entries.back().cost();
+    while (total + costOf(entry) > historySize) {
+        total -= costOf(entries.back());
         entries.pop_back();
     }
     entries.push_front(std::move(entry));

@@ -17,13 +17,11 @@ std::vector<std::string> entries(uchar id) {
     return v;
 }
 
+// On a fresh application: its lists start empty.
 class HistoryLists : public ::testing::Test {
 protected:
-    HistoryLists() { clearHistory(); }
-    ~HistoryLists() override {
-        historySize = 1024;
-        clearHistory();
-    }
+    TRunContext application;
+    TInCharge inCharge{application};
 };
 
 TEST_F(HistoryLists, MostRecentFirstWithoutDuplicatesPerId) {
