@@ -101,7 +101,7 @@ void TFileList::getText(char* dest, short item, short maxLen) {
 void* TFileList::getKey(const char* s) {
     // Typed with Shift (or from a '.'), the search goes to the directories, which sort after
     // the files.
-    static TSearchRec key;
+    TSearchRec& key = typedKey;
     key.attr = (shiftState & kbShift) || s[0] == '.' ? FA_DIREC : 0;
     std::strncpy(key.name, s, sizeof key.name - 1);
     key.name[sizeof key.name - 1] = '\0';
@@ -123,8 +123,8 @@ void TFileList::readDirectory(const char* directory, const char* pattern) {
     if (range == 0) {
         // The input line and the info pane follow the focus: with nothing to focus they
         // show an empty entry.
-        static TSearchRec none;
-        message(owner, evBroadcast, cmFileFocused, &none);
+        noEntry = TSearchRec{};
+        message(owner, evBroadcast, cmFileFocused, &noEntry);
     }
     drawView();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/controls/sortedlistbox.h"
+#include "framework/dialogs/searchrec.h"
 
 class TFileCollection;
-struct TSearchRec;
 
 // The entries of one directory in two columns: the files that match the dialog's pattern,
 // then the directories (shown with a trailing '/'), ".." to go up last. Focusing an entry
@@ -27,4 +27,8 @@ public:
     // Lists directory (an absolute path ending in '/') with the files that match pattern.
     void readDirectory(const char* directory, const char* pattern);
     TFileCollection* fileList();
+
+private:
+    TSearchRec typedKey;  // what getKey hands the search
+    TSearchRec noEntry{}; // what the focus message carries when nothing is listed
 };
