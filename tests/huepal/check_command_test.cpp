@@ -42,10 +42,11 @@ TEST_F(Huepal, CheckPassesTheFindingsOfItsBaselineAndFailsNewOnes) {
     save("scheme.CFG", edited);
     const THuepalRun changed = huepal({"check", "scheme.CFG", "--baseline", "baseline"});
     EXPECT_EQ(changed.status, 1);
-    EXPECT_EQ(changed.out, "AllColor 2 Menus / Normal text: invisible, LightGray on LightGray "
-                           "(77), contrast 1.00; try DarkGray on LightGray (78), contrast 3.21\n"
-                           "AllColor 4 Menus / Shortcut key: low contrast, White on LightGray "
-                           "(7F), contrast 2.32; try DarkGray on LightGray (78), contrast 3.21\n");
+    EXPECT_EQ(withoutSightings(changed.out),
+              "AllColor 2 Menus / Normal text: invisible, LightGray on LightGray "
+              "(77), contrast 1.00; try DarkGray on LightGray (78), contrast 3.21\n"
+              "AllColor 4 Menus / Shortcut key: low contrast, White on LightGray "
+              "(7F), contrast 2.32; try DarkGray on LightGray (78), contrast 3.21\n");
     EXPECT_EQ(changed.err, "huepal check: 2 findings of the baseline are gone\n");
     save("mended.CFG", with(builtInConfiguration(), 0, 6, 0x1F));
     EXPECT_EQ(huepal({"check", "mended.CFG", "--baseline", "baseline"}).err,
@@ -90,7 +91,7 @@ TEST_F(Huepal, CheckWritesJsonWithEveryFieldOfAFinding) {
     save("scheme.CFG", with(with(clean(), 0, 6, 0x18), 2, 37, 0x00));
     const THuepalRun run = huepal({"check", "scheme.CFG", "--format", "json"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(withoutSightings(run.out),
               "{\"minRatio\": 3.00, \"inactiveRatio\": 3.00, \"vision\": \"normal\", "
               "\"findings\": [\n"
               "  {\"palette\": \"AllMonochrome\", \"entry\": 37, \"group\": \"Gray Dialog Box\", "
@@ -160,20 +161,22 @@ TEST_F(Huepal, InactiveItemsAndShadowsAreJudgedAtTheirOwnRatio) {
     EXPECT_EQ(huepal({"check", "scheme.CFG", "--min-ratio", "3"}).out, "");
     const THuepalRun text = huepal({"check", "scheme.CFG", "--min-ratio", "4.5"});
     EXPECT_EQ(text.status, 1);
-    EXPECT_EQ(text.out, "AllColor 37 Gray Dialog Box / Normal text: low contrast, Red on "
-                        "LightGray (74), contrast 3.34; try Black on LightGray (70), contrast "
-                        "9.04\n");
+    EXPECT_EQ(withoutSightings(text.out),
+              "AllColor 37 Gray Dialog Box / Normal text: low contrast, Red on "
+              "LightGray (74), contrast 3.34; try Black on LightGray (70), contrast "
+              "9.04\n");
     const THuepalRun strict = huepal({"check", "scheme.CFG", "--min-ratio", "4.5", "--strict"});
     EXPECT_EQ(linesOf(strict.out).size(), 3u) << strict.out;
     const THuepalRun own =
         huepal({"check", "scheme.CFG", "--min-ratio", "4.5", "--inactive-ratio", "4"});
-    EXPECT_EQ(own.out, text.out +
-                           "AllColor 44 Gray Dialog Box / Disabled button: low contrast "
-                           "(inactive item, judged at 4.00), Red on LightGray (74), contrast "
-                           "3.34; try Black on LightGray (70), contrast 9.04\n"
-                           "AllColor 46 Gray Dialog Box / Button shadow: low contrast "
-                           "(decorative cell, judged at 4.00), Red on LightGray (74), contrast "
-                           "3.34; try Black on LightGray (70), contrast 9.04\n");
+    EXPECT_EQ(withoutSightings(own.out),
+              withoutSightings(text.out) +
+                  "AllColor 44 Gray Dialog Box / Disabled button: low contrast "
+                  "(inactive item, judged at 4.00), Red on LightGray (74), contrast "
+                  "3.34; try Black on LightGray (70), contrast 9.04\n"
+                  "AllColor 46 Gray Dialog Box / Button shadow: low contrast "
+                  "(decorative cell, judged at 4.00), Red on LightGray (74), contrast "
+                  "3.34; try Black on LightGray (70), contrast 9.04\n");
     EXPECT_EQ(huepal({"check", "scheme.CFG", "--strict", "--inactive-ratio", "4"}).status, 2);
     EXPECT_EQ(huepal({"check", "scheme.CFG", "--strict=yes"}).status, 2);
 }
@@ -186,9 +189,10 @@ TEST_F(Huepal, SeveralVisionsAreJudgedTogether) {
     const THuepalRun both =
         huepal({"check", "scheme.CFG", "--min-ratio", "4.5", "--vision", "normal,deuteranopia"});
     EXPECT_EQ(both.status, 1);
-    EXPECT_EQ(both.out, "AllColor 13 Blue Window / Normal text: low contrast, Cyan on Blue (13), "
-                        "contrast 3.68 under deuteranopia; try LightCyan on Blue (1B), contrast "
-                        "8.65 under deuteranopia\n");
+    EXPECT_EQ(withoutSightings(both.out),
+              "AllColor 13 Blue Window / Normal text: low contrast, Cyan on Blue (13), "
+              "contrast 3.68 under deuteranopia; try LightCyan on Blue (1B), contrast "
+              "8.65 under deuteranopia\n");
     for (const char* vision : {"normal", "deuteranopia"}) {
         save("mended.CFG", with(clean(), 0, 13, 0x1B));
         EXPECT_EQ(huepal({"check", "mended.CFG", "--min-ratio", "4.5", "--vision", vision}).status,

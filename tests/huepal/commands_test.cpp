@@ -29,7 +29,7 @@ TEST_P(HuepalCheck, ListsTheUnreadableEntries) {
     std::vector<std::string> args = {"check", "scheme.CFG"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const THuepalRun run = huepal(args);
-    EXPECT_EQ(run.out, c.lines);
+    EXPECT_EQ(withoutSightings(run.out), c.lines);
     EXPECT_EQ(run.status, c.status) << run.err;
 }
 

@@ -120,4 +120,27 @@ TEST(HuepalRender, EveryRunOfEveryPictureCarriesItsEntrysWords) {
         std::string::npos);
 }
 
+TEST(HuepalCheck, EachFindingSaysWhereItsEntryShows) {
+    TScratchFolder folder("huepal-seen-on");
+    const THuepalRun text = runHuepal({"check"}, folder.path());
+    ASSERT_EQ(text.status, 1) << text.err;
+    const std::regex seen(R"(; seen on ([a-z-]+ at \d+,\d+|no screen)$)");
+    for (const std::string& line : linesOf(text.out))
+        if (line.find("low contrast") != std::string::npos ||
+            line.find("invisible") != std::string::npos) {
+            EXPECT_TRUE(std::regex_search(line, seen)) << line;
+        }
+    EXPECT_NE(text.out.find("AllColor 4 Menus / Shortcut key: low contrast"), std::string::npos);
+    EXPECT_NE(text.out.find("; seen on about at 2,0\n"), std::string::npos) << text.out;
+    // Where the line says, which names the same entry.
+    const THuepalRun which =
+        runHuepal({"which", "--screen", "about", "--at", "2,0"}, folder.path());
+    EXPECT_TRUE(which.out.starts_with("AllColor 4 Menus / Shortcut key: ")) << which.out;
+
+    const THuepalRun json = runHuepal({"check", "--format", "json"}, folder.path());
+    EXPECT_NE(json.out.find("\"seenOn\": {\"screen\": \"about\", \"column\": 2, \"row\": 0}}"),
+              std::string::npos);
+    EXPECT_EQ(countOf(json.out, "\"seenOn\": "), countOf(text.out, "; seen on "));
+}
+
 } // namespace

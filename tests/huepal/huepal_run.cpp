@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sched.h>
 #include <sstream>
 #include <sys/mount.h>
@@ -82,4 +83,9 @@ std::vector<std::string> linesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::string withoutSightings(const std::string& output) {
+    static const std::regex sighting(R"(; seen on [^\n]*|, "seenOn": (null|\{[^}]*\}))");
+    return std::regex_replace(output, sighting, "");
 }

@@ -26,3 +26,7 @@ THuepalRun runHuepal(const std::vector<std::string>& args, const std::filesystem
 
 // text split at its line ends, without them.
 std::vector<std::string> linesOf(const std::string& text);
+
+// check's output without the screen and cell where each finding's entry shows ("; seen on
+// dialogs at 34,7" in text, "seenOn" in JSON), for the tests of the findings themselves.
+std::string withoutSightings(const std::string& output);

@@ -3,6 +3,7 @@
 #include "tools/huepal/commands.h"
 #include "tools/huepal/contrast_check.h"
 #include "tools/huepal/design_rules.h"
+#include "tools/huepal/entry_sightings.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/screen_options.h"
@@ -60,6 +61,25 @@ TFindings findUnderTerminals(const TConfiguration& configuration, std::optional<
     return found;
 }
 
+// The JSON document with "seenOn" added to each unreadable entry's finding: the findings
+// come one a line, the unreadable entries first, in their order.
+std::string withSightings(const std::string& document,
+                          const std::vector<TUnreadableEntry>& unreadable,
+                          const TSightings& sightings) {
+    std::string text;
+    size_t k = 0, from = 0;
+    for (size_t end = document.find('\n'); end != std::string::npos;
+         from = end + 1, end = document.find('\n', from)) {
+        std::string line = document.substr(from, end - from);
+        if (from > 0 && k < unreadable.size() && line.starts_with("  {")) {
+            const size_t close = line.rfind('}');
+            line.insert(close, ", " + seenOnJson(sightings[size_t(unreadable[k++].index)]));
+        }
+        text += line + "\n";
+    }
+    return text + document.substr(from);
+}
+
 int runCheck(const TArguments& arguments) {
     const TCheckSettings settings = checkSettingsOf(arguments);
     const std::optional<short> palette = paletteOption(arguments);
@@ -73,14 +93,23 @@ int runCheck(const TArguments& arguments) {
     const TEntryNames names = reportedEntryNames(programEntryNames());
     TFindings found = findUnderTerminals(configuration, palette, settings, terminals);
     if (baselinePath) found = newFindings(std::move(found), baselineOf(*baselinePath));
+    // Where each finding's entry shows, on the screens in the palette checked (the first
+    // one's when all four are).
+    const TSightings sightings = found.unreadable.empty()
+                                     ? TSightings{}
+                                     : entrySightings(configuration, palette.value_or(0));
     if (json) {
         std::vector<std::string> design;
         for (const TDesignFinding& finding : found.design)
             design.push_back(designAsJson(finding, names, settings));
-        std::fputs(describeAsJson(found.unreadable, names, settings, design).c_str(), stdout);
+        std::fputs(withSightings(describeAsJson(found.unreadable, names, settings, design),
+                                 found.unreadable, sightings)
+                       .c_str(),
+                   stdout);
     } else {
         for (const TUnreadableEntry& entry : found.unreadable)
-            std::printf("%s\n", describe(entry, names, settings).c_str());
+            std::printf("%s; %s\n", describe(entry, names, settings).c_str(),
+                        seenOnText(sightings[size_t(entry.index)]).c_str());
         for (const TDesignFinding& finding : found.design)
             std::printf("%s\n", describeDesign(finding, names, settings).c_str());
     }
