@@ -212,6 +212,9 @@ void TPaletteDemoApp::closeAllWindows() {
 }
 
 void TPaletteDemoApp::repaint() {
+    // Repaint desktop is what a user chooses when the terminal shows something else (another
+    // program wrote on it): the whole screen goes out again, not only what changed.
+    TScreen::clearScreen();
     setScreenMode(TScreen::screenMode);
 }
 

@@ -106,7 +106,8 @@ void registerScene(const Config& c, const TScene& scene, const std::string& pref
     });
 }
 // The program's own work: the bytes its terminal display wrote for each frame of the case,
-// against ncurses' refresh of the same screens (given the cells that changed). Not timed:
+// against ncurses' refresh of the same screens (given the cells that changed, and a clearok
+// where the program sent the whole frame, as ncurses repaints after a clear). Not timed:
 // the program's CPU per frame is the renderer's, measured above.
 void registerProgramCase(const TProgramRun& run) {
     const TScene& scene = run.scene;
@@ -123,6 +124,7 @@ void registerProgramCase(const TProgramRun& run) {
             ours = theirs = 0;
             for (size_t i = 1; i < frames.size(); ++i) {
                 peer.write(frames[i - 1], frames[i]);
+                if (run.whole[i]) peer.repaintNext();
                 peer.refresh();
                 theirs += peer.takeBytes();
                 ours += run.bytes[i];

@@ -75,9 +75,11 @@ public:
         }
         TMemoryDisplay::render(cells, w, h, c, whole, d);
         if (frameBytes) frameBytes->push_back(out.size() - before);
+        if (frameWhole) frameWhole->push_back(whole);
     }
     std::vector<TFrame>* frames = nullptr;     // where the frames are kept, if anywhere
     std::vector<size_t>* frameBytes = nullptr; // and the terminal's bytes of each
+    std::vector<bool>* frameWhole = nullptr;   // and whether each went out whole
     bool repeats = false;                      // the terminal repeats characters (REP)
 
 private:
@@ -146,7 +148,7 @@ TScene recordedSession(int width, int height) {
 TProgramRun recordProgram(const std::string& name, int width, int height,
                           const std::vector<std::vector<TEvent>>& setUp,
                           const std::vector<std::vector<TEvent>>& measured) {
-    TProgramRun result{{name, width, height, {}}, {}};
+    TProgramRun result{{name, width, height, {}}, {}, {}};
     TFrameRecorder* recorder = nullptr;
     TScriptedEventSource* events = nullptr;
     std::vector<std::vector<TEvent>> steps = setUp;
@@ -164,6 +166,7 @@ TProgramRun recordProgram(const std::string& name, int width, int height,
     runProgram(width, height, recorder, events, [&] {
         recorder->frames = &result.scene.frames;
         recorder->frameBytes = &result.bytes;
+        recorder->frameWhole = &result.whole;
         // The terminal type of the renderer benchmark's ncurses peer.
         recorder->repeats = terminfoRepeats("xterm-256color");
         events->key(kbEnter); // the About box
@@ -174,6 +177,7 @@ TProgramRun recordProgram(const std::string& name, int width, int height,
     result.scene.frames.erase(result.scene.frames.begin(),
                               result.scene.frames.begin() + long(start));
     result.bytes.erase(result.bytes.begin(), result.bytes.begin() + long(start));
+    result.whole.erase(result.whole.begin(), result.whole.begin() + long(start));
     return result;
 }
 

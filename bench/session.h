@@ -15,6 +15,7 @@ TScene recordedSession(int width, int height);
 struct TProgramRun {
     TScene scene;
     std::vector<size_t> bytes; // per frame of the scene
+    std::vector<bool> whole;   // per frame: sent whole (a clear and every cell)
 };
 // The four-palette cycle and Repaint over three sample windows and a dialog, and the script
 // above with the program's repaints kept.

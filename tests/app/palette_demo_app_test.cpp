@@ -282,10 +282,11 @@ TEST_F(TallScreen, ToggleScreenSizeTwiceReturnsToTheStartingModeWithThePaletteKe
     EXPECT_EQ(TProgram::appPalette, 3);
 }
 
-// What reaches the terminal: a palette change or a repaint at the same size sends only the
-// cells that differ from what the terminal shows, as a diff of the two frames would (never a
-// cleared screen); a new size sends the whole frame.
-TEST_F(TallScreen, APaletteChangeSendsTheCellsThatDifferANewSizeTheWholeFrame) {
+// What reaches the terminal: a palette change at the same size sends only the cells that
+// differ from what the terminal shows, as a diff of the two frames would (never a cleared
+// screen); Repaint, which repairs a terminal written on from outside, and a new size send the
+// whole frame.
+TEST_F(TallScreen, APaletteChangeSendsTheCellsThatDifferRepaintAndANewSizeTheWholeFrame) {
     std::string bytes;
     display->bytes = &bytes;
     start();
@@ -297,7 +298,9 @@ TEST_F(TallScreen, APaletteChangeSendsTheCellsThatDifferANewSizeTheWholeFrame) {
     std::string first = frame();
     EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
     sends(*app, cmRepaint);
-    EXPECT_EQ(frame(), "") << "nothing differs";
+    const std::string repainted = frame();
+    EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos) << "the whole frame again";
+    EXPECT_GE(repainted.size() + 16, first.size());
     for (ushort command : {cmChangePalette, cmChangePalette, cmChangePalette, cmChangePalette}) {
         SCOPED_TRACE(TProgram::appPalette);
         std::vector<ushort> before = TScreen::buffer->cells();
