@@ -30,5 +30,6 @@ void TPaletteDemoApp::inspectEntries() {
     inspecting = false;
     const int entry = inspector->markedEntry();
     TObject::destroy(inspector);
-    if (chosen) editColors(entry);
+    // Within the colour dialog the entry is one of its own lists' away: no second dialog.
+    if (chosen && !readout) editColors(entry);
 }
