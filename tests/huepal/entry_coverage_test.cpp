@@ -45,19 +45,16 @@ std::set<int> shownEntries(const std::vector<std::string>& variant, const TScrat
 struct TCoverageCase {
     const char* name;
     std::vector<std::string> variant;
-    std::set<int> unseen; // named entries that no screen shows yet
+    std::set<int> unseen; // named entries that no view of the program draws
 };
 
 TEST(EntryCoverage, EveryNamedEntryShowsOnSomeScreenButTheListedOnes) {
-    // Focused, selected and pressed controls of the sample dialogs, a disabled menu item
-    // selected, the file dialog's information pane and the help sample behind a window.
-    const std::set<int> unseen = {6,   48,  49,  51,  52,  55,  56,  61,  70,  75,  80,
-                                  81,  83,  84,  87,  88,  90,  91,  93,  96,  102, 107,
-                                  112, 113, 115, 116, 119, 120, 122, 123, 125, 128};
-    std::set<int> unseenX = unseen;
-    unseenX.insert({72, 104, 140, 143});
+    // Named entries that no control of the program draws: no cluster item has a shortcut
+    // letter (49, 81, 113), the list boxes of the blue and cyan dialogs are always empty
+    // (91, 123), and the information pane is the file dialog's, a gray dialog (93, 125).
+    const std::set<int> unseen = {49, 81, 91, 93, 113, 123, 125};
     const TCoverageCase cases[] = {{"huedemo", {}, unseen},
-                                   {"huedemox", {"--variant", "x"}, unseenX}};
+                                   {"huedemox", {"--variant", "x"}, unseen}};
     TScratchFolder folder("huepal-coverage");
     for (const TCoverageCase& c : cases) {
         const std::set<int> named = namedEntries(c.variant, folder);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,7 +94,88 @@ TPlaces findPlaces(TResourceFile& file, const TCaptureRequest& request) {
     if (request.screen == TScreenName::colors) findColourDialogPlaces(file, request, places);
     if (request.screen == TScreenName::menus)
         findMenuPlace(file, request.menu.empty() ? "Demo" : request.menu, places);
+    if (request.screen == TScreenName::windowsMenu) findMenuPlace(file, "Windows", places);
     return places;
+}
+
+// The object-colours dialog a screen shows: the command that opens it and its palette number,
+// which places it one column further right for each step.
+struct TSampleDialog {
+    ushort command;
+    int paletteNumber;
+};
+
+TSampleDialog sampleDialogOf(TScreenName screen) {
+    switch (screen) {
+    case TScreenName::grayHistory:
+    case TScreenName::grayCluster:
+    case TScreenName::grayPressed:
+        return {cmGrayDialog, 2};
+    case TScreenName::blueHistory:
+    case TScreenName::blueCluster:
+    case TScreenName::bluePressed:
+        return {cmBlueDialog, 0};
+    default:
+        return {cmCyanDialog, 1};
+    }
+}
+
+void typeText(TScriptedEventSource& input, std::string_view text) {
+    for (char c : text)
+        input.key(ushort(uchar(c)));
+}
+
+void pushMouse(TScriptedEventSource& input, ushort what, TPoint where) {
+    TEvent event;
+    event.what = what;
+    event.mouse = {where, 0, 0, uchar(what == evMouseUp ? 0 : mbLeftButton), 0};
+    input.push(event);
+}
+
+// The states of an object-colours dialog's controls that its opening does not show. The
+// dialog opens with the input line focused.
+void scriptDialogState(TScriptedEventSource& input, TScreenName screen,
+                       const std::function<void()>& capture) {
+    const TSampleDialog dialog = sampleDialogOf(screen);
+    switch (screen) {
+    case TScreenName::grayHistory:
+    case TScreenName::blueHistory:
+    case TScreenName::cyanHistory:
+        // The history icon records the typed text before it lists it, focused.
+        input.steps.push_back([&input] {
+            typeText(input, "Hue demo");
+            input.key(kbDown);
+        });
+        input.steps.push_back([&input, capture] {
+            capture();
+            input.key(kbEsc);
+        });
+        break;
+    case TScreenName::grayCluster:
+    case TScreenName::blueCluster:
+    case TScreenName::cyanCluster:
+        // Text typed into the memo (the fourth control on from the input line) and selected,
+        // then the focus back on the check boxes: their first item selected, the label plain.
+        input.steps.push_back([&input] {
+            input.key(kbTab, 4);
+            typeText(input, "Selected text");
+            input.pushKey(kbHome, kbShift);
+            input.key(kbShiftTab, 3);
+        });
+        input.steps.push_back(capture);
+        break;
+    default: {
+        // The "Enabled Button" held down with the mouse: the capture is taken while the
+        // button waits for the release.
+        const TPoint button = {3 + dialog.paletteNumber + 24 + 4, 1 + 1 + 19};
+        input.steps.push_back([&input, button] { pushMouse(input, evMouseDown, button); });
+        input.steps.push_back([&input, capture, button] {
+            capture();
+            pushMouse(input, evMouseUp, button);
+        });
+        break;
+    }
+    }
 }
 
 // What the user does from the start-up screen to reach the requested one; the step that
@@ -167,8 +249,37 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
                       cmTile});
         input.steps.push_back(capture);
         break;
+    case TScreenName::grayHistory:
+    case TScreenName::blueHistory:
+    case TScreenName::cyanHistory:
+    case TScreenName::grayCluster:
+    case TScreenName::blueCluster:
+    case TScreenName::cyanCluster:
+    case TScreenName::grayPressed:
+    case TScreenName::bluePressed:
+    case TScreenName::cyanPressed:
+        thenCommands({sampleDialogOf(request.screen).command});
+        scriptDialogState(input, request.screen, capture);
+        break;
+    case TScreenName::stacked:
+        // Inactive frames: the cyan dialog behind the gray one, which leaves its left edge in
+        // view, and two help samples in front, the first behind the second. Their places
+        // come from the generator, which no sample window has seeded with the clock.
+        thenCommands({cmCyanDialog, cmGrayDialog, cmHelpWindow, cmHelpWindow});
+        input.steps.push_back(capture);
+        break;
+    case TScreenName::fileDialog:
+        // Load configuration's file dialog, on the folder the program runs in.
+        thenCommands({cmLoadConfig});
+        input.steps.push_back([&input, capture] {
+            capture();
+            input.key(kbEsc);
+        });
+        break;
     case TScreenName::menus:
-        // Without a window the menu bar is active, its first title marked.
+    case TScreenName::windowsMenu:
+        // Without a window the menu bar is active, its first title marked; the Windows menu
+        // then opens on its first item, disabled while no window is open.
         input.steps.push_back(leaveAbout);
         input.steps.push_back([&input, places] {
             input.key(kbRight, places.menu);

@@ -21,7 +21,19 @@ enum class TScreenName {
     menus,
     blueWindow,
     grayWindow,
-    cyanWindow
+    cyanWindow,
+    windowsMenu,
+    grayHistory,
+    blueHistory,
+    cyanHistory,
+    grayCluster,
+    blueCluster,
+    cyanCluster,
+    grayPressed,
+    bluePressed,
+    cyanPressed,
+    stacked,
+    fileDialog
 };
 
 struct TCaptureRequest {

@@ -13,7 +13,7 @@ struct TScreenChoice {
     std::string_view name;
     TScreenName screen;
 };
-inline constexpr std::array<TScreenChoice, 11> screenChoices = {{
+inline constexpr std::array<TScreenChoice, 23> screenChoices = {{
     {"about", TScreenName::about},
     {"windows", TScreenName::windows},
     {"dialogs", TScreenName::dialogs},
@@ -25,6 +25,18 @@ inline constexpr std::array<TScreenChoice, 11> screenChoices = {{
     {"blue-window", TScreenName::blueWindow},
     {"gray-window", TScreenName::grayWindow},
     {"cyan-window", TScreenName::cyanWindow},
+    {"windows-menu", TScreenName::windowsMenu},
+    {"gray-history", TScreenName::grayHistory},
+    {"blue-history", TScreenName::blueHistory},
+    {"cyan-history", TScreenName::cyanHistory},
+    {"gray-cluster", TScreenName::grayCluster},
+    {"blue-cluster", TScreenName::blueCluster},
+    {"cyan-cluster", TScreenName::cyanCluster},
+    {"gray-pressed", TScreenName::grayPressed},
+    {"blue-pressed", TScreenName::bluePressed},
+    {"cyan-pressed", TScreenName::cyanPressed},
+    {"stacked", TScreenName::stacked},
+    {"file-dialog", TScreenName::fileDialog},
 }};
 std::string_view screenName(TScreenName screen);
 
