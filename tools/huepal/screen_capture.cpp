@@ -132,6 +132,15 @@ void pushMouse(TScriptedEventSource& input, ushort what, TPoint where) {
     input.push(event);
 }
 
+// A step that captures the screen, then leaves the modal view or menus on it with Esc.
+void captureThenEscape(TScriptedEventSource& input, const std::function<void()>& capture,
+                       int escapes = 1) {
+    input.steps.push_back([&input, capture, escapes] {
+        capture();
+        input.key(kbEsc, escapes);
+    });
+}
+
 // The states of an object-colours dialog's controls that its opening does not show. The
 // dialog opens with the input line focused.
 void scriptDialogState(TScriptedEventSource& input, TScreenName screen,
@@ -146,10 +155,7 @@ void scriptDialogState(TScriptedEventSource& input, TScreenName screen,
             typeText(input, "Hue demo");
             input.key(kbDown);
         });
-        input.steps.push_back([&input, capture] {
-            capture();
-            input.key(kbEsc);
-        });
+        captureThenEscape(input, capture);
         break;
     case TScreenName::grayCluster:
     case TScreenName::blueCluster:
@@ -199,10 +205,7 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
     switch (request.screen) {
     case TScreenName::about:
         if (resize) thenCommands({cmAbout});
-        input.steps.push_back([&input, capture] {
-            capture();
-            input.key(kbEsc);
-        });
+        captureThenEscape(input, capture);
         break;
     case TScreenName::windows:
         // The help sample first: its place comes from the generator before any sample window
@@ -233,10 +236,7 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
             input.key(kbDown, places.item);
             if (!itemsFocused) input.key(kbAltG);
         });
-        input.steps.push_back([&input, capture] {
-            capture();
-            input.key(kbEsc);
-        });
+        captureThenEscape(input, capture);
         break;
     case TScreenName::blueWindow:
     case TScreenName::grayWindow:
@@ -271,10 +271,7 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
     case TScreenName::fileDialog:
         // Load configuration's file dialog, on the folder the program runs in.
         thenCommands({cmLoadConfig});
-        input.steps.push_back([&input, capture] {
-            capture();
-            input.key(kbEsc);
-        });
+        captureThenEscape(input, capture);
         break;
     case TScreenName::menus:
     case TScreenName::windowsMenu:
@@ -285,10 +282,7 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
             input.key(kbRight, places.menu);
             input.key(kbDown);
         });
-        input.steps.push_back([&input, capture] {
-            capture();
-            input.key(kbEsc, 2);
-        });
+        captureThenEscape(input, capture, 2);
         break;
     }
     input.steps.push_back([&input] { input.command(cmQuit); });
