@@ -273,7 +273,7 @@ TEST_F(Huepal, UsageErrorsSayWhatIsWrongAndExitWith2) {
          "huepal render: --screen takes about, windows, dialogs, gray-dialog, blue-dialog, "
          "cyan-dialog, colors, menus, blue-window, gray-window, cyan-window, windows-menu, "
          "gray-history, blue-history, cyan-history, gray-cluster, blue-cluster, cyan-cluster, "
-         "gray-pressed, blue-pressed, cyan-pressed, stacked or file-dialog, not 'desk'"},
+         "gray-pressed, blue-pressed, cyan-pressed, stacked, file-dialog or specimens, not 'desk'"},
         {{"render", "--screen", "about", "--adapter", "cga"},
          "huepal render: --adapter takes color, bw or mono, not 'cga'"},
         {{"render", "--screen", "about", "--format", "ansi", "--colors", "8"},

@@ -1,12 +1,11 @@
-// Which of the entries the colour dialog names show on some screen of huepal render, in each
-// variant: the union of the entries that map finds on every screen. The entries no screen
-// shows yet are listed, and the list is held to the truth both ways: an entry that a screen
-// comes to show must leave it.
+// That every entry the colour dialog names shows on some screen of huepal render, in each
+// variant: the union of the entries that map finds on every screen holds every one of them.
 #include "tests/app/scratch.h"
 #include "tests/huepal/huepal_run.h"
 #include "tools/huepal/screen_options.h"
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 #include <sstream>
 
 namespace {
@@ -42,31 +41,16 @@ std::set<int> shownEntries(const std::vector<std::string>& variant, const TScrat
     return shown;
 }
 
-struct TCoverageCase {
-    const char* name;
-    std::vector<std::string> variant;
-    std::set<int> unseen; // named entries that no view of the program draws
-};
-
-TEST(EntryCoverage, EveryNamedEntryShowsOnSomeScreenButTheListedOnes) {
-    // Named entries that no control of the program draws: no cluster item has a shortcut
-    // letter (49, 81, 113), the list boxes of the blue and cyan dialogs are always empty
-    // (91, 123), and the information pane is the file dialog's, a gray dialog (93, 125).
-    const std::set<int> unseen = {49, 81, 91, 93, 113, 123, 125};
-    const TCoverageCase cases[] = {{"huedemo", {}, unseen},
-                                   {"huedemox", {"--variant", "x"}, unseen}};
+TEST(EntryCoverage, EveryNamedEntryShowsOnSomeScreen) {
+    const std::pair<const char*, std::vector<std::string>> variants[] = {
+        {"huedemo", {}}, {"huedemox", {"--variant", "x"}}};
     TScratchFolder folder("huepal-coverage");
-    for (const TCoverageCase& c : cases) {
-        const std::set<int> named = namedEntries(c.variant, folder);
-        ASSERT_GT(named.size(), 120u) << c.name;
-        const std::set<int> shown = shownEntries(c.variant, folder);
-        for (int entry : named) {
-            if (c.unseen.count(entry))
-                EXPECT_EQ(shown.count(entry), 0u)
-                    << c.name << ": entry " << entry << " shows now; take it off the list";
-            else
-                EXPECT_EQ(shown.count(entry), 1u) << c.name << ": entry " << entry;
-        }
+    for (const auto& [name, variant] : variants) {
+        const std::set<int> named = namedEntries(variant, folder);
+        ASSERT_GT(named.size(), 120u) << name;
+        const std::set<int> shown = shownEntries(variant, folder);
+        for (int entry : named)
+            EXPECT_EQ(shown.count(entry), 1u) << name << ": entry " << entry << " shows nowhere";
     }
 }
 

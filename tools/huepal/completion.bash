@@ -30,7 +30,7 @@ _huepal() {
     case $prev in
         --palette) values="AllColor AllBlackWhite AllMonochrome AllOther_3 0 1 2 3" ;;
         --screen)
-            values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus blue-window gray-window cyan-window windows-menu gray-history blue-history cyan-history gray-cluster blue-cluster cyan-cluster gray-pressed blue-pressed cyan-pressed stacked file-dialog"
+            values="about windows dialogs gray-dialog blue-dialog cyan-dialog colors menus blue-window gray-window cyan-window windows-menu gray-history blue-history cyan-history gray-cluster blue-cluster cyan-cluster gray-pressed blue-pressed cyan-pressed stacked file-dialog specimens"
             [[ ${COMP_WORDS[1]} == diff ]] && values="$values all"
             ;;
         --render) values="svg html" ;;

@@ -7,6 +7,7 @@
 #include "framework/dialogs/coloritem.h"
 #include "framework/events/scripted_event_source.h"
 #include "framework/menus/menubar.h"
+#include "framework/program/desktop.h"
 #include "framework/screen/memory_display.h"
 #include "framework/screen/screen.h"
 #include "framework/streams/resourcefile.h"
@@ -14,6 +15,7 @@
 #include "resources/commands.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
+#include "tools/huepal/specimen_dialogs.h"
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -272,6 +274,13 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
         // Load configuration's file dialog, on the folder the program runs in.
         thenCommands({cmLoadConfig});
         captureThenEscape(input, capture);
+        break;
+    case TScreenName::specimens:
+        input.steps.push_back([leaveAbout] {
+            leaveAbout();
+            insertSpecimenDialogs(*TProgram::deskTop);
+        });
+        input.steps.push_back(capture);
         break;
     case TScreenName::menus:
     case TScreenName::windowsMenu:

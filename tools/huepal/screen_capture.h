@@ -33,7 +33,8 @@ enum class TScreenName {
     bluePressed,
     cyanPressed,
     stacked,
-    fileDialog
+    fileDialog,
+    specimens
 };
 
 struct TCaptureRequest {

@@ -13,7 +13,7 @@ struct TScreenChoice {
     std::string_view name;
     TScreenName screen;
 };
-inline constexpr std::array<TScreenChoice, 23> screenChoices = {{
+inline constexpr std::array<TScreenChoice, 24> screenChoices = {{
     {"about", TScreenName::about},
     {"windows", TScreenName::windows},
     {"dialogs", TScreenName::dialogs},
@@ -37,6 +37,7 @@ inline constexpr std::array<TScreenChoice, 23> screenChoices = {{
     {"cyan-pressed", TScreenName::cyanPressed},
     {"stacked", TScreenName::stacked},
     {"file-dialog", TScreenName::fileDialog},
+    {"specimens", TScreenName::specimens},
 }};
 std::string_view screenName(TScreenName screen);
 
