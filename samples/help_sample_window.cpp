@@ -2,7 +2,6 @@
 #include "framework/views/class_palettes.h"
 #include "samples/sample_generator.h"
 #include "samples/sample_parts.h"
-#include <ctime>
 #include <new>
 
 namespace {
@@ -44,7 +43,7 @@ TWindow* makeHelpSampleWindow() {
     const TRect place = randomSamplePlace(helpSampleWidth, helpSampleHeight);
     auto* window = new (std::nothrow) THelpSampleWindow(place);
     if (!window) return nullptr;
-    sampleGenerator().seed(unsigned(std::time(nullptr)));
+    sampleGenerator().seedFromClock();
     addScrollBarAndInterior<THelpSampleInterior>(*window);
     return window;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdlib>
+#include <optional>
 
 // The generator that places the sample windows, one for each application: the C library's
 // rand() with a state of the application's own, so that every application starts as a
@@ -12,10 +13,16 @@ public:
     TSampleGenerator& operator=(const TSampleGenerator&) = delete;
 
     void seed(unsigned value);
+    // Seeds from the clock (the seconds of time(), as the sample windows do), or from the
+    // fixed second set with useFixedClock.
+    void seedFromClock();
+    // For pictures that must come out the same in every run: the clock always reads seconds.
+    void useFixedClock(unsigned seconds) { fixedClock = seconds; }
     // The next draw, 0 to RAND_MAX.
     int next();
 
 private:
+    std::optional<unsigned> fixedClock;
     char state[128] = {};
     random_data data = {};
 };

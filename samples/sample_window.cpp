@@ -4,7 +4,6 @@
 #include "framework/views/window.h"
 #include "samples/sample_generator.h"
 #include "samples/sample_parts.h"
-#include <ctime>
 #include <new>
 
 namespace {
@@ -25,7 +24,7 @@ void TSampleInterior::draw() {
 
 TWindow* makeSampleWindow(const char* title, short paletteNumber) {
     // Seeded on every call, so two windows made within one second land on the same spot.
-    sampleGenerator().seed(unsigned(std::time(nullptr)));
+    sampleGenerator().seedFromClock();
     const TRect place = randomSamplePlace(sampleWidth, sampleHeight);
     auto* window = new (std::nothrow) TWindow(place, title, wnNoNumber);
     if (!window) return nullptr;

@@ -46,6 +46,19 @@ TEST_F(HelpSample, EveryApplicationStartsWithTheGeneratorUnseeded) {
     TObject::destroy(w);
 }
 
+// A picture drawn twice must not differ by the second it was drawn in: with a standing clock
+// the second help sample lands where the first one's seed puts it, in every run.
+TEST_F(HelpSample, AStandingClockPlacesTheNextSampleTheSameEveryTime) {
+    sampleGenerator().useFixedClock(7);
+    TObject::destroy(makeHelpSampleWindow());
+    std::srand(7);
+    const int dy = std::rand() % 10;
+    const int dx = std::rand() % 30;
+    TWindow* w = makeHelpSampleWindow();
+    EXPECT_EQ(w->getBounds(), TRect(dx, dy, dx + 34, dy + 7));
+    TObject::destroy(w);
+}
+
 TEST_F(HelpSample, HasItsOwnPalettesAScrollBarAndTheInterior) {
     TWindow* w = makeHelpSampleWindow();
     ASSERT_NE(dynamic_cast<THelpSampleWindow*>(w), nullptr);

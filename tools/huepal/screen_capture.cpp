@@ -13,6 +13,7 @@
 #include "framework/streams/resourcefile.h"
 #include "framework/views/palette_trace.h"
 #include "resources/commands.h"
+#include "samples/sample_generator.h"
 #include "tools/huepal/input_files.h"
 #include "tools/huepal/program_resources.h"
 #include "tools/huepal/specimen_dialogs.h"
@@ -265,8 +266,8 @@ void scriptScreen(TScriptedEventSource& input, const TCaptureRequest& request,
         break;
     case TScreenName::stacked:
         // Inactive frames: the cyan dialog behind the gray one, which leaves its left edge in
-        // view, and two help samples in front, the first behind the second. Their places
-        // come from the generator, which no sample window has seeded with the clock.
+        // view, and two help samples in front, the first behind the second, where the
+        // generator and its standing clock put them.
         thenCommands({cmCyanDialog, cmGrayDialog, cmHelpWindow, cmHelpWindow});
         input.steps.push_back(capture);
         break;
@@ -306,6 +307,10 @@ TScreenCells captureScreen(const TConfiguration& configuration, const TCaptureRe
     TRunContext capture;
     TInCharge inCharge(capture);
     chooseVariant(variant);
+    // Help samples land where the generator puts them, and a sample window seeds it with the
+    // clock: a clock that stands still (at the start of 2027) keeps every picture the same
+    // from run to run.
+    sampleGenerator().useFixedClock(1798761600);
     // The adapter gives the mode, the file only its size: a mode saved on another adapter
     // would put the program back in that adapter's mode.
     const ushort startMode = adapterMode(request.adapter);
