@@ -77,9 +77,13 @@ public:
         // No core files of the crash signals. As the pane's command the script stays: tmux
         // hides the cursor of a dead pane.
         const std::string keepPane = launcher == asPaneCommand ? "exec sleep 600\n" : "";
+        // Bytes still on their way when the program ends reach a cooked terminal: a Ctrl+C or
+        // Ctrl+\ among them must not end the script before it notes how the program ended.
+        // The program itself starts with the usual dispositions.
         const std::string run =
-            scratch.script("run", "ulimit -c 0\nstty -g > " + modes + ".before\n" + prefix + " " +
-                                      scratch.program() + " \"$@\"\ns=$?\nstty -g > " + modes +
+            scratch.script("run", "ulimit -c 0\ntrap '' INT QUIT\nstty -g > " + modes +
+                                      ".before\n(trap - INT QUIT; exec env " + prefix + " " +
+                                      scratch.program() + " \"$@\")\ns=$?\nstty -g > " + modes +
                                       ".after\necho \"exit status $s.\"\n" + keepPane);
         if (launcher == asPaneCommand) {
             session = std::make_unique<TmuxSession>("exec " + run + " " + arguments, tmuxOptions);
