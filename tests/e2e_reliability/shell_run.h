@@ -74,17 +74,18 @@ public:
     // shell around it would restore them itself after a job dies of a signal.
     bool start(const std::string& arguments = "", const std::string& prefix = "") {
         const std::string modes = (scratch.folder / "modes").string();
+        std::filesystem::remove(statusFile()); // an earlier run's
         // No core files of the crash signals. As the pane's command the script stays: tmux
         // hides the cursor of a dead pane.
         const std::string keepPane = launcher == asPaneCommand ? "exec sleep 600\n" : "";
         // Bytes still on their way when the program ends reach a cooked terminal: a Ctrl+C or
         // Ctrl+\ among them must not end the script before it notes how the program ended.
         // The program itself starts with the usual dispositions.
-        const std::string run =
-            scratch.script("run", "ulimit -c 0\ntrap '' INT QUIT\nstty -g > " + modes +
-                                      ".before\n(trap - INT QUIT; exec env " + prefix + " " +
-                                      scratch.program() + " \"$@\")\ns=$?\nstty -g > " + modes +
-                                      ".after\necho \"exit status $s.\"\n" + keepPane);
+        const std::string run = scratch.script(
+            "run", "ulimit -c 0\ntrap '' INT QUIT\nstty -g > " + modes +
+                       ".before\n(trap - INT QUIT; exec env " + prefix + " " + scratch.program() +
+                       " \"$@\")\ns=$?\nstty -g > " + modes + ".after\necho $s > " + statusFile() +
+                       "\necho \"exit status $s.\"\n" + keepPane);
         if (launcher == asPaneCommand) {
             session = std::make_unique<TmuxSession>("exec " + run + " " + arguments, tmuxOptions);
         } else {
@@ -165,7 +166,15 @@ public:
         }
         std::optional<int> status;
         session->waitFor(
-            [&status](const TmuxScreen& s) {
+            [this, &status](const TmuxScreen& s) {
+                // The script's note first: bytes the terminal echoes after the end, escapes among
+                // them, may well scroll or clear the printed line away.
+                std::ifstream noted(statusFile());
+                int number = 0;
+                if (!asJob && noted >> number) {
+                    status = number;
+                    return true;
+                }
                 // The status as the script prints it, digits; the typed line shows "$s".
                 for (int y = 0; y < s.height(); ++y) {
                     const std::string row = s.row(y);
@@ -181,6 +190,9 @@ public:
             timeout);
         return status;
     }
+
+    // Where the script notes the program's status.
+    std::string statusFile() const { return (scratch.folder / "status").string(); }
 
     // The terminal modes after the end are those before the start (stty -g).
     testing::AssertionResult modesRestored() const {
